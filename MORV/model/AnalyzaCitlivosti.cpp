@@ -1,5 +1,7 @@
 #include "MORV/model/AnalyzaCitlivosti.h"
 
+#include "MORV/model/SolutionSearch.h"
+
 #include "MORV/model/DesignSolve.h"
 #include "MORV/model/MorvConstants.h"
 #include "Platform/Checked.h"
@@ -176,14 +178,13 @@ int analysisPointCount(const Variant& start, const Variant& end, const Variant& 
     return n;
 }
 
-void recordAnalysisPoint(ProgramState& st, std::string& T, const Variant& v, int16_t ID) {
+void recordAnalysisPoint(ProgramState& st, std::string& T, const Variant& v,
+                         const DesignSolveResult& result) {
     TARMST& m = st.Vymenik();
     tovi::Tovi& t = st.Prevodnik();
     // The lines are made whole before they join the table: a value without a text leaves none
     // of them behind.
-    std::string lines;
-    if (ID > 0)
-        lines += "Následující řádek výpočtu nekonveroval! ID= " + platform::format(ID, "0") + ":" + Crlf;
+    std::string lines = analysisPointLine(result);
 
     const std::array<double, 3> y = {unknownQuantity(st, 1), unknownQuantity(st, 2), unknownQuantity(st, 3)};
     const double dPtr = m.dPtr.toDouble(), dPpl = m.dPpl.toDouble();
@@ -239,14 +240,14 @@ AnalysisOutcome analyzaCitlivosti(ProgramState& st, platform::Progress& bar) {
 
                 const DesignSolveResult r = designSolve(st, DesignSolveKind::AnalysisPoint);
                 if (r.status != DesignSolveStatus::Solved) break;
-                const int16_t ID = r.ID.toInteger();
-                recordAnalysisPoint(st, T, v, ID);
+                recordAnalysisPoint(st, T, v, r);
                 const float progress =
                     span == 0.0 ? 100.0f : static_cast<float>(100.0 * (v - start).toDouble() / span);
                 bar.setValue(platform::toInteger(progress));
 
-                // A failed iterate is no start for the next point: its estimates come back.
-                if (ID > 0)
+                // A point that is no solution is no start for the next point: its estimates
+                // come back.
+                if (!r.converged())
                     for (int16_t i = 0; i <= 7; ++i)
                         if (m.IPOM(i) == 1) setMainField(m, i, estimates[size_t(i)]);
             } catch (const platform::RunTimeError& e) {

@@ -8,6 +8,7 @@
 //! `IPOM(i)`: 0 tube flow, 1 shell flow, 2 tube inlet, 3 shell inlet, 4 tube outlet, 5 shell
 //! outlet temperature, 6 heat duty, 7 heat-transfer area.
 
+#include "MORV/model/DesignSolve.h"
 #include "MORV/model/ProgramState.h"
 #include "MorvModel/MorvModelExport.h"
 #include "Platform/Progress.h"
@@ -48,12 +49,11 @@ struct AnalysisOutcome {
     std::optional<platform::RunTimeError> error;
 };
 
-//! Records the point of value v whose analysis-point solve ended with the Newton status ID, on
-//! the model as that solve left it: the line "Následující řádek výpočtu nekonveroval! ID= ",
-//! the code and ":" when ID > 0; the row of step 3 below; `AnalPocBodu` + 1 and the
-//! arrays at that index.
+//! Records the point of value v whose analysis-point solve ended with result, on the model
+//! as that solve left it: the line of `analysisPointLine` when it is no solution; the row of
+//! step 3 below; `AnalPocBodu` + 1 and the arrays at that index.
 MORVMODEL_EXPORT void recordAnalysisPoint(ProgramState& state, std::string& table, const platform::Variant& v,
-                                          int16_t ID);
+                                          const DesignSolveResult& result);
 
 //! Runs the analysis of `AnalProm` over `AnalPoc`, `AnalKon`, `AnalKrok` (model units, a duty
 //! in W) on the model as the last calculation left it; at most `k::maxAnalysisPoints` points,

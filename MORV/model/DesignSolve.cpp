@@ -2,8 +2,8 @@
 
 #include "MORV/model/BoilingPointCache.h"
 #include "MORV/model/MorvConstants.h"
+#include "MORV/model/SolutionSearch.h"
 #include "Platform/Checked.h"
-#include "RalvoC1/numeric/Ralvo.h"
 
 namespace morv {
 
@@ -11,18 +11,6 @@ namespace chk = platform::chk;
 using platform::Variant;
 using platform::VArray;
 using platform::chk::Num;
-
-namespace {
-
-//! The Newton method's call common to both kinds.
-Variant newton(ProgramState& state, const SolveControl& control, Variant& ID) {
-    const Variant n(k::equations);
-    return ralvo::Ralvo::app().Newton(state.Kondenzator(), n, n, Variant(k::mainQuantities), state.VektorX,
-                                      state.Nezname, state.VektorZ, ID, Variant(control.Eps), control.ALAM,
-                                      Variant(state.MaxIter));
-}
-
-} // namespace
 
 double wallConductance(const TARMST& m) {
     const double wall = Num(m.Dtrubo) / m.Vodw / 2.0 * chk::log(Num(m.Dtrubo) / m.Dtrubi);
@@ -124,14 +112,17 @@ DesignSolveResult designSolve(ProgramState& state, DesignSolveKind kind,
     } else {
         result.control = {k::analysisTolerance, Variant(k::analysisDamping)};
     }
-    result.iterations = newton(state, result.control, result.ID);
+    const VArray start = state.VektorX;
+    RecordingResiduals f(condenser);
+    result.iterations = designNewton(state, f, result.control, result.ID);
     result.status = DesignSolveStatus::Solved;
+    searchSolution(state, f, start, result);
     const bool converged = result.converged();
 
-    if (calculation && !converged) {
-        Variant n(k::equations);
-        condenser.FUN(state.VektorX, state.Rezidua, n, state.VektorZ);
-    }
+    // The residuals of the point written back, which the search evaluated last.
+    if (calculation && !converged)
+        for (int32_t i = 1; i <= k::equations; ++i)
+            state.Rezidua(i) = Variant(f.last()[size_t(i - 1)]);
     for (int16_t i = 1; i <= k::lastVariable; ++i)
         m.xx(i, state.VektorX(i));
     fieldsFromVector(m);

@@ -21,6 +21,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace morv {
 
@@ -73,14 +74,14 @@ MORVMODEL_EXPORT void fieldsFromVector(TARMST& m);
 enum class DesignSolveKind {
     //! The calculation command's solve: the shell outlet estimate lowered to the dew point,
     //! the start values, the tolerance and damping of `designSolveControl` (kept in
-    //! `TlumAkt`); after a solve that did not converge the residuals at its last vector go
-    //! into `Rezidua`; the vector goes back into the fields whether or not it converged, the
-    //! pressure drops follow only a converged solve.
+    //! `TlumAkt`); after a solve that found no solution the residuals at its last vector go
+    //! into `Rezidua`; the vector goes back into the fields whether or not it is a solution,
+    //! the pressure drops follow only a solution.
     Calculation,
     //! One point of the sensitivity analysis: the model as it stands (no start values),
     //! tolerance 0.001 and damping 0.5; the vector goes back into `xx` and the fields whether
-    //! or not it converged, and the pressure drops of that vector follow in either case, so
-    //! that an unknown flow gives its own pressure drop.
+    //! or not it is a solution, and the pressure drops of that vector follow in either case,
+    //! so that an unknown flow gives its own pressure drop.
     AnalysisPoint,
 };
 
@@ -91,17 +92,41 @@ enum class DesignSolveStatus {
     Stopped,       //!< the caller's check before the Newton method said no
 };
 
+//! Where the rate equation jumps across zero at a step of the model (the baffle count of a
+//! horizontal bundle's condensate loading, the regime of the condensate film): two tube lengths
+//! that differ in their last digits, the residual below zero at the one and above at the other,
+//! each more than the bound away from it. No length between satisfies the equation.
+struct RateStep {
+    double lengthBelow = 0.0;   //!< [m]
+    double areaBelow = 0.0;     //!< [m2]
+    double residualBelow = 0.0; //!< the rate equation's residual as a fraction of the duty [-]
+    double lengthAbove = 0.0;   //!< [m]
+    double areaAbove = 0.0;     //!< [m2]
+    double residualAbove = 0.0; //!< [-]
+};
+
 struct DesignSolveResult {
     DesignSolveStatus status = DesignSolveStatus::Stopped;
-    //! The Newton method's status: 0 converged, 1 iteration limit, 2 singular step.
+    //! The status of the solve: 0 a solution, otherwise that of the Newton method's last
+    //! solve: 0 converged (yet its point is no solution), 1 iteration limit, 2 singular step.
     platform::Variant ID;
-    //! The iteration count the Newton method returned.
+    //! The iterations of the Newton method, of all its solves.
     platform::Variant iterations;
     //! The tolerance and damping the solve used.
     SolveControl control{};
+    //! The three equations hold at the point returned: its largest residual, read once the
+    //! coefficients the model keeps have settled, is at most `bound`.
+    bool satisfied = false;
+    //! That largest residual as a fraction of the duty [-].
+    double residual = 0.0;
+    //! The largest residual of a solution as a fraction of the duty [-].
+    double bound = 0.0;
+    //! Where no solution was found because the rate equation jumps across zero.
+    std::optional<RateStep> step;
 
+    //! The solve found a solution: its equations hold at the point written back.
     bool converged() const {
-        return status == DesignSolveStatus::Solved && ID == platform::Variant(int16_t{0});
+        return status == DesignSolveStatus::Solved && ID == platform::Variant(int16_t{0}) && satisfied;
     }
 };
 
@@ -119,7 +144,11 @@ struct DesignSolveResult {
 //!  5. `Kondenzator.he` = `Vymenik`; `VektorX` = xx; `Ralvo.Newton` with `Kondenzator`,
 //!     3 equations in the 3 unknowns at `Nezname`, `VektorZ`, the tolerance and damping of
 //!     the kind and `MaxIter` iterations;
-//!  6. (calculation, not converged) `Kondenzator.FUN` at the last vector into `Rezidua`;
+//!  6. the test of the point returned and the search for a solution when it fails
+//!     (`searchSolution`, SolutionSearch.h): a result counts as converged only when its three
+//!     equations hold, read once the coefficients the model keeps have settled; with the area
+//!     unknown the solution of the shortest tube length is given. (Calculation, no solution)
+//!     the residuals at the vector written back go into `Rezidua`;
 //!  7. the write-back into `xx` and the fields and the pressure drops of both sides
 //!     (`Kondenzator.TlakZtrTrubky`, `TlakZtrPlast`), as the kind says.
 //! The vector exists in three copies, and which one counts changes with the step: up to step 3
@@ -128,12 +157,11 @@ struct DesignSolveResult {
 //! every residual evaluation copies its trial vector (an iterate or a point of the difference
 //! Jacobian) into `he.xx`, so `he.xx` holds whatever was evaluated last, and the fields keep the
 //! estimates; the method's last evaluation is at its last iterate, so when it returns `he.xx`
-//! equals `VektorX`. In step 7 `VektorX` is copied into `he.xx` and `fieldsFromVector` writes
-//! it into the fields, which from then on count.
-//! For the length of the solve each stream's bubble and dew point is asked of the property
-//! library once (`FixedBoilingPoints`): they depend only on the pressure and composition.
-//! The program computes the properties once before (after loading a task or entering a
-//! composition, with `Kondenzator.FyzVlast`), which gives step 2 its dew point.
+//! equals `VektorX`; step 6 leaves them equal too. In step 7 `VektorX` is copied into `he.xx` and
+//! `fieldsFromVector` writes it into the fields, which from then on count. For the length of the solve each
+//! stream's bubble and dew point is asked of the property library once (`FixedBoilingPoints`): they depend
+//! only on the pressure and composition. The program computes the properties once before (after loading a
+//! task or entering a composition, with `Kondenzator.FyzVlast`), which gives step 2 its dew point.
 MORVMODEL_EXPORT DesignSolveResult designSolve(ProgramState& state,
                                                DesignSolveKind kind = DesignSolveKind::Calculation,
                                                const std::function<bool()>& beforeNewton = {});

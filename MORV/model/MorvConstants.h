@@ -134,6 +134,36 @@ inline constexpr double analysisTolerance = 0.001;
 //! Damping of a point of the sensitivity analysis [-].
 inline constexpr double analysisDamping = 0.5;
 
+// The check of a design solve's result.
+
+//! Largest residual of a solution as a fraction of the duty [-]; with many inerts it is
+//! multiplied by `manyInertsTolerance`, as the tolerance of the solve is.
+inline constexpr double solutionResidual = 1e-4;
+//! Most readings of the residuals at one point while the kept coefficients settle.
+inline constexpr int settleReadings = 30;
+//! A reading's change from the one before, times this, bounds what the residuals may still
+//! move while the coefficients settle (readings that contract by a factor of 0.9 or less) [-].
+inline constexpr double settleDrift = 10.0;
+//! A change between two readings of at most this fraction of the duty is the rounding of the
+//! single-precision coefficients, which the readings may circle in: settled [-].
+inline constexpr double settleFloor = 1e-6;
+//! A piece of the tube length below a step of the model is read for a shorter solution when
+//! the rate equation's residual estimated just below the step, with the wall temperatures of
+//! the accepted solution, is above minus this fraction of the duty [-]. The estimate differed
+//! from the settled residual by at most 1.1e-3 of the duty near zero and 11 % of its value
+//! further from it, over the catalogue's constructions, the methods and inert fractions.
+inline constexpr double shorterScreen = 0.02;
+//! The length just below a step of the model, as a fraction of the step's length [-]: well
+//! above the rounding of the single-precision tube length.
+inline constexpr double belowStep = 1e-6;
+//! First step of the search for a length on the other side of the rate equation's zero, as a
+//! fraction of the length; it doubles at each try [-].
+inline constexpr double bracketStep = 0.01;
+//! Tries of that search.
+inline constexpr int bracketTries = 12;
+//! The bisection ends when the lengths differ by this fraction of the length or less [-].
+inline constexpr double bisectionWidth = 1e-7;
+
 // The single-phase solve.
 
 //! Tolerance of the largest relative correction of the Newton method [-].

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace morv {
 
@@ -108,6 +109,23 @@ public:
     void Fun(platform::VArray& X, platform::VArray& F, platform::Variant& n, platform::VArray& z) override;
     using ralvo::Uloha::Fun;
 
+    //! The tube lengths [m] below L, highest first, at which the condensation coefficient of
+    //! the shell side, and with it the rate equation, may step at the trial vector of the last
+    //! evaluation: on a horizontal bundle (not with fixed coefficients) where the baffle count
+    //! of the condensate loading changes (L / dPrep = 3, 4, ...) and where the film Reynolds
+    //! number, which the loading gives, crosses the onset of waves of the last evaluation.
+    //! Between two of them the residual of the rate equation rises with the length. None when
+    //! the shell does not condense or the bundle is vertical.
+    std::vector<double> rateStepsBelow(double L) const;
+    //! The rate equation's residual [W] at the tube length L (with the baffle count of L)
+    //! estimated from the last evaluation, whose wall temperatures and every other value it
+    //! keeps: the shell's condensation coefficient scaled by its dependence on the condensate
+    //! loading, a liquid's coefficient in the tubes at the entry length of L, the overall
+    //! coefficient and the area of L. For a horizontal bundle, as
+    //! `rateStepsBelow`; the residual the evaluation itself makes at L differs by what its
+    //! wall temperatures move.
+    double rateResidualAt(double L) const;
+
     //! Effectiveness of an exchanger with one condensing stream, 1 - exp(-ksW), of the
     //! number of transfer units ksW [-]; r and ip are accepted and not read.
     platform::Variant P_TermUcin(const platform::Variant& r, const platform::Variant& ksW,
@@ -126,6 +144,14 @@ private:
     void storeCondensate(StreamProperties& props, const platform::VArray& r, double tMean);
 
     std::shared_ptr<TARMST> m_he;
+    //! Film Reynolds number of the onset of waves on the shell side in the last evaluation
+    //! [-]; 0 while none was computed.
+    double m_waveOnset = 0.0;
+    //! Condensate loading of a horizontal bundle's tube length in the last evaluation [kg/s/m].
+    double m_loading = 0.0;
+    //! Temperature factor of the rate equation in the last evaluation [K]: the logarithmic
+    //! mean difference of the heated stream against the condensing temperature.
+    double m_rateFactor = 0.0;
     CompositionArray m_rTr; //!< composition array of the tube stream, refilled before use
     CompositionArray m_rPl; //!< composition array of the shell stream, refilled before use
 };

@@ -5,7 +5,9 @@
 #include "MORV/model/ProgramState.h"
 #include "Platform/Checked.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace morv {
 
@@ -56,11 +58,14 @@ Num filmGroup(const TARMMORV& c) {
     return cube(c.Vodko) * k::g * c.Hustko * c.Hustko;
 }
 
+//! Exponent of the film group in the Nusselt number of a condensate loading [-].
+constexpr double loadingExponent = 0.3333;
+
 //! Nusselt number on the tube diameter d [m] of film condensation with the loading Gamma
 //! [kg/s/m]: (d / lambda) C (lambda³ g rho² / (mu Gamma))^0.3333.
 double loadingNusselt(const TARMMORV& c, double d, double C, double Gamma) {
     const double group = filmGroup(c) / c.Viskko / Gamma;
-    return Num(d) / c.Vodko * C * chk::pow(Num(group), 0.3333);
+    return Num(d) / c.Vodko * C * chk::pow(Num(group), loadingExponent);
 }
 
 //! Nusselt number on the tube diameter d [m] of film condensation on a vertical tube of
@@ -123,14 +128,26 @@ double vapourVelocityFactor(TARMMORV& c, TARMST& he, StreamProperties& props, co
     return 33.2 * chk::pow(Num(froude) * rhoV / c.Hustko, 0.08) * chk::pow(Num(group), -0.128);
 }
 
-//! Factor of a wavy film [-]: 0.8 Re^0.11 when the film Reynolds number Re exceeds
-//! Re_kr = 0.6 ((rho_l g rho_l / mu_l²) (sigma / (g (rho_l - rho_v)))^1.5)^(2/11), else 1.
-double waveFactor(const TARMMORV& c, double sigma, double rhoV) {
+//! Film Reynolds number of the onset of waves [-]:
+//! Re_kr = 0.6 ((rho_l g rho_l / mu_l²) (sigma / (g (rho_l - rho_v)))^1.5)^(2/11).
+double waveOnset(const TARMMORV& c, double sigma, double rhoV) {
     const double gravityGroup = Num(c.Hustko) * k::g * c.Hustko / c.Viskko / c.Viskko;
     const double capillaryLength = Num(sigma) / k::g / (Num(c.Hustko) - rhoV);
-    const double Rekr = 0.6 * chk::pow(Num(gravityGroup) * chk::pow(Num(capillaryLength), 1.5), 2.0 / 11.0);
-    if (c.Reko > Rekr) return 0.8 * chk::pow(Num(c.Reko), 0.11);
+    return 0.6 * chk::pow(Num(gravityGroup) * chk::pow(Num(capillaryLength), 1.5), 2.0 / 11.0);
+}
+
+//! Factor of a wavy film [-]: 0.8 Re^0.11 when the film Reynolds number Re exceeds the onset
+//! of waves Rekr, else 1.
+double waveFactor(double Re, double Rekr) {
+    if (Re > Rekr) return 0.8 * chk::pow(Num(Re), 0.11);
     return 1.0;
+}
+
+//! Number of baffles nb in the condensate loading of a horizontal bundle of tube length L
+//! [m] with the baffle spacing dPrep [m], at least 1, from the single-precision ratio L / dPrep.
+double baffleCount(double L, double dPrep) {
+    const double nb = std::floor(chk::single(Num(L) / dPrep) - Num(1.0));
+    return nb < 1.0 ? 1.0 : nb;
 }
 
 //! Factor of non-condensing inerts of mole fraction x above 0.001 [-]:
@@ -237,11 +254,10 @@ void TARMMORV::PrestupPlast() {
     };
 
     if (h.Natok == 0) {
-        // Number of baffles nb, at least 1, from the single-precision ratio L / dPrep.
-        double nb = std::floor(chk::single(Num(h.L) / h.dPrep) - Num(1.0));
-        if (nb < 1.0) nb = 1.0;
+        const double nb = baffleCount(h.L, h.dPrep);
         // Condensate loading per tube length [kg/s/m] of the trial flow.
         const double Gamma = Num(h.xx(2).toDouble()) / h.L / h.Ntrub * nb;
+        m_loading = Gamma;
         Reko = Num(Gamma) / Viskko;
         if (fixed) {
             takeFixedCoefficient();
@@ -292,7 +308,8 @@ void TARMMORV::PrestupPlast() {
 
     if (!fixed) {
         const double sigma = props.SIGMA(heat::kelvin(h.Tplaststr.toDouble()), r).toDouble();
-        h.Alfao = Num(h.Alfao.toDouble()) * waveFactor(*this, sigma, h.HustPl.toDouble());
+        m_waveOnset = waveOnset(*this, sigma, h.HustPl.toDouble());
+        h.Alfao = Num(h.Alfao.toDouble()) * waveFactor(Reko, m_waveOnset);
         // Inerts at or below a mole fraction of 0.001 (in single precision) are left out.
         if (Xinert > 0.001f) {
             const double f = inertFactor(Xinert);
@@ -303,6 +320,45 @@ void TARMMORV::PrestupPlast() {
 
     h.Mezer = heat::bundleVoidage(h);
     Nuko = h.NuP;
+}
+
+std::vector<double> TARMMORV::rateStepsBelow(double L) const {
+    std::vector<double> steps;
+    const TARMST& h = he();
+    if (h.PlastKap || h.Natok != 0 || MetodaP == k::fixedCoefficientMethod || !(h.dPrep > 0.0f)) return steps;
+    // The baffle count steps where the ratio L / dPrep reaches a whole number of 3 or more.
+    const double dPrep = h.dPrep;
+    for (double n = std::ceil(Num(L) / dPrep) - 1.0; n >= 3.0; n -= 1.0)
+        if (Num(n) * dPrep < L) steps.push_back(Num(n) * dPrep);
+    // Within the length of nb baffles the film Reynolds number Gamma / mu = xx(2) nb / (L Ntrub
+    // mu) falls with the length; it meets the onset of waves at xx(2) nb / (Ntrub mu Rekr).
+    if (m_waveOnset > 0.0 && Viskko > 0.0f && h.Ntrub > 0) {
+        const double perBaffle = Num(h.xx(2).toDouble()) / h.Ntrub / Viskko / m_waveOnset;
+        for (double nb = baffleCount(L, dPrep); nb >= 1.0; nb -= 1.0) {
+            const double onset = Num(perBaffle) * nb;
+            if (onset > 0.0 && onset < L && baffleCount(onset, dPrep) == nb) steps.push_back(onset);
+        }
+    }
+    std::sort(steps.begin(), steps.end(), std::greater<>());
+    return steps;
+}
+
+double TARMMORV::rateResidualAt(double L) const {
+    const TARMST& h = he();
+    const double nb = baffleCount(L, h.dPrep);
+    const double Gamma = Num(h.xx(2).toDouble()) / L / h.Ntrub * nb;
+    // The coefficient's dependence on the loading: Gamma^-0.3333 in method 1, the wave factor of
+    // the film Reynolds number Gamma / mu in every method.
+    double ratio = waveFactor(Num(Gamma) / Viskko, m_waveOnset) / waveFactor(Reko, m_waveOnset);
+    if (MetodaP == 1) ratio = ratio * chk::pow(Num(m_loading) / Gamma, loadingExponent);
+    const double Alfao = Num(h.Alfao.toDouble()) * ratio;
+    // A liquid in the tubes transfers by the single-phase correlation, which takes the entry
+    // length d / L; a condensing tube side does not depend on the length.
+    const double Alfai = h.TrubKap ? h.tubeCoefficientAt(L) : h.Alfai.toDouble();
+    const double q = chk::single(Num(h.Dtrubo) / h.Dtrubi);
+    const double K = 1.0 / (1.0 / Num(h.Alfakon.toDouble()) + 1.0 / Num(Alfao) + Num(q) / Alfai);
+    const double area = Num(h.Ntrub) * k::pi * h.Dtrubo * L;
+    return Num(area) * K * m_rateFactor - Num(k::dutyScale) * h.xx(7).toDouble();
 }
 
 } // namespace morv

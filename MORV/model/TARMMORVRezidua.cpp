@@ -43,13 +43,17 @@ double balanceResidual(const StreamBalance& s, double cpCondensate, double duty)
     return residual;
 }
 
-//! Heat transferred [W] minus the duty [W]: KA (tOut - tIn) / ln r, r = (Tc - tIn) / (Tc - tOut)
-//! at least 1e-6, for the heated stream from tIn to tOut against the condensing temperature
-//! Tc [°C]; KA is the product of area and overall coefficient [W/K].
-double rateResidual(double KA, double Tc, double tIn, double tOut, double duty) {
+//! The temperatures of the rate equation for the heated stream from tIn to tOut against the
+//! condensing temperature Tc [°C]: the rise tOut - tIn [K] and ln r, r = (Tc - tIn) /
+//! (Tc - tOut) at least 1e-6.
+struct RateTemperatures {
+    double rise;
+    double logRatio;
+};
+RateTemperatures rateTemperatures(double Tc, double tIn, double tOut) {
     double r = (Num(Tc) - tIn) / (Num(Tc) - tOut);
     if (r < k::temperatureRatioFloor) r = k::temperatureRatioFloor;
-    return KA * (Num(tOut) - tIn) / chk::log(r) - duty;
+    return {Num(tOut) - tIn, chk::log(r)};
 }
 
 } // namespace
@@ -90,10 +94,13 @@ void TARMMORV::FUN(VArray& xx, VArray& FF, Variant&, VArray&) {
                               h.CpPl.toDouble(), h.TrbP.toDouble(), x[4], x[6]};
     FF(1) = Variant(chk::finite(balanceResidual(tube, Cpko, duty)));
     FF(2) = Variant(chk::finite(balanceResidual(shell, Cpko, duty)));
-    // Only the tube stream's type decides which side condenses.
-    const double rate = h.TrTyp == 1 ? rateResidual(KA, shell.tDew, x[3], x[5], duty)
-                                     : rateResidual(KA, tube.tDew, x[4], x[6], duty);
-    FF(3) = Variant(chk::finite(rate));
+    // Heat transferred [W] minus the duty [W]: KA (tOut - tIn) / ln r with KA the product of
+    // area and overall coefficient [W/K]. Only the tube stream's type decides which side
+    // condenses.
+    const RateTemperatures t =
+        h.TrTyp == 1 ? rateTemperatures(shell.tDew, x[3], x[5]) : rateTemperatures(tube.tDew, x[4], x[6]);
+    FF(3) = Variant(chk::finite(Num(KA) * t.rise / t.logRatio - duty));
+    m_rateFactor = Num(t.rise) / t.logRatio;
 }
 
 void TARMMORV::Fun(VArray& X, VArray& F, Variant& n, VArray& z) {

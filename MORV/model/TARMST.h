@@ -172,6 +172,10 @@ public:
     //! the inner wall temperature Twi, the viscosity at the wall ViskwTr, and NuT and Alfai
     //! by the laminar, transition or turbulent correlation of ReT.
     void PrestupTrubky();
+    //! The coefficient `PrestupTrubky` gives at the tube length L [W/m2/K], with the Reynolds
+    //! and Prandtl numbers and the viscosities of its last call: the correlation of the ratio
+    //! Dtrubi / L of L in single precision.
+    double tubeCoefficientAt(double L) const;
     //! Heat transfer across the tube bundle: the outer wall temperature Two, the wall
     //! viscosity ViskwPl, NuP and Alfao by the tube-bank correlation of ReP, the arrangement,
     //! the pitch ratio and the number of rows, and the bundle voidage Mezer.

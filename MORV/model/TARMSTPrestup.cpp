@@ -89,6 +89,13 @@ void TARMST::PrestupTrubky() {
     }
 }
 
+double TARMST::tubeCoefficientAt(double L) const {
+    double ratio = chk::single(Num(Dtrubi) / static_cast<double>(chk::single(L)));
+    if (ratio < 0.0) ratio = 1e-5;
+    const double Nu = tubeNusselt(ReT.toDouble(), PrT.toDouble(), ratio, ViskTr, ViskwTr);
+    return Num(Nu) * VodTr.toDouble() / Dtrubi;
+}
+
 void TARMST::PrestupPlast() {
     Proud& stream = Pl();
     heat::fillComposition(stream, m_rPl);

@@ -116,14 +116,14 @@ BENCHMARK(BM_AnalysisSolves100)->Unit(benchmark::kMillisecond);
 // array entries.
 void BM_AnalysisRows100(benchmark::State& state) {
     SolvedTask task;
-    morv::designSolve(program(), morv::DesignSolveKind::AnalysisPoint);
+    const morv::DesignSolveResult solved = morv::designSolve(program(), morv::DesignSolveKind::AnalysisPoint);
     const Variant v(first);
     std::string table;
     for (auto _ : state) {
         table.clear();
         program().AnalPocBodu = 0;
         for (int k = 0; k < points; ++k)
-            morv::recordAnalysisPoint(program(), table, v, 0);
+            morv::recordAnalysisPoint(program(), table, v, solved);
         benchmark::DoNotOptimize(table.data());
     }
 }

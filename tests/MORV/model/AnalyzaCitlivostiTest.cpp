@@ -196,7 +196,9 @@ TEST_F(Analysis, UnknownTubeFlowGivesThePointsOwnPressureDrop) {
 }
 
 TEST_F(Analysis, PointThatDoesNotConvergeHasItsLineBeforeItsRow) {
-    calculate();
+    // The area known: a point whose Newton solve stops at its iteration limit has no search on
+    // the tube length behind it.
+    calculate({0, 4, 6});
     const double flow = he().Pl().m(), water = he().Tr().m();
     program().MaxIter = 1;
     const morv::AnalysisOutcome out = analyse(1, single(1.5 * flow), single(1.6 * flow), single(0.1 * flow));

@@ -1,0 +1,99 @@
+#pragma once
+//! The test that a design solve's result is a solution, and the search that follows when it is
+//! not.
+//!
+//! The heat-transfer members take the wall temperatures from the coefficients of the evaluation
+//! before, so the residuals at a point depend on where the model was evaluated last. The Newton
+//! method stops when its correction is small, which near a step of the model (the baffle count
+//! of a horizontal bundle, the film's regime) or with coefficients that lag behind the point
+//! does not mean that the equations hold. The test reads the residuals at the returned point
+//! again until the coefficients have settled and accepts the point only when the largest of
+//! them is at most the bound, a part of the duty.
+//!
+//! A point that fails is looked for once more by one more Newton solve: from the returned
+//! point when the Newton method converged, with the coefficients as the test left them; from
+//! the estimates when it did not, with the coefficients settled there in place of the start
+//! values (the estimates are taken as they are when they satisfy the equations, as a result
+//! calculated again does). Then, with the area unknown, the rate equation alone is bisected
+//! on the tube length from a point whose balances hold, since the two balances do not depend
+//! on it. Where the rate equation jumps across zero at a step of the model, no length
+//! satisfies it: the search names the lengths on both sides of the step.
+//!
+//! With the area unknown, inputs can have two exact designs a baffle apart. The search always
+//! gives the one with the shortest tube length: below an accepted length it reads the rate
+//! equation just below each step of the model where an estimate says it may reach the duty,
+//! and bisects a piece that does.
+
+#include "MORV/model/DesignSolve.h"
+#include "MORV/model/ProgramState.h"
+#include "MORV/model/TARMMORV.h"
+#include "MorvModel/MorvModelExport.h"
+#include "Platform/Array.h"
+#include "Platform/Variant.h"
+#include "RalvoC1/numeric/Uloha.h"
+
+#include <array>
+#include <string>
+
+namespace morv {
+
+//! The residuals [W] of the three equations of a design solve.
+using Residuals = std::array<double, 3>;
+
+//! The condensation model as the function object of the Newton method: `TARMMORV::FUN`, which
+//! keeps the residuals of its last evaluation.
+class RecordingResiduals final : public ralvo::Uloha {
+public:
+    explicit RecordingResiduals(TARMMORV& condenser) : m_condenser(condenser) {}
+    void Fun(platform::VArray& X, platform::VArray& F, platform::Variant& n, platform::VArray& z) override;
+    using ralvo::Uloha::Fun;
+
+    //! The residuals of the last evaluation.
+    const Residuals& last() const noexcept { return m_last; }
+    //! Evaluates the residuals at x.
+    const Residuals& at(platform::VArray& x);
+
+private:
+    TARMMORV& m_condenser;
+    Residuals m_last{};
+    platform::VArray m_F{0, 3};
+    platform::VArray m_z{0, 10};
+};
+
+//! The damped Newton method of a design solve on the program's vector `VektorX`, the unknowns
+//! at `Nezname`, with the tolerance and damping of control and `MaxIter` iterations; returns
+//! the iteration count and sets ID (0 converged, 1 iteration limit, 2 singular step).
+platform::Variant designNewton(ProgramState& state, RecordingResiduals& f, const SolveControl& control,
+                               platform::Variant& ID);
+
+//! Tests the point the Newton method left in `VektorX` (its status in result.ID, its iteration
+//! count in result.iterations, result.control its tolerance and damping) and looks for a
+//! solution when it fails, as this file's introduction says. Sets result.residual,
+//! result.bound, result.satisfied and result.step; a solution found sets ID 0 and adds the
+//! iterations of a further Newton solve. Ends with the solution in `VektorX` and the model's
+//! last evaluation at it or, when there is none, with the point of the last Newton solve,
+//! evaluated once more. start holds the vector the first Newton solve started from.
+void searchSolution(ProgramState& state, RecordingResiduals& f, const platform::VArray& start,
+                    DesignSolveResult& result);
+
+//! Why a design solve found no solution, in lines ended by CR LF, for the calculation's message
+//! and the results: where the rate equation jumps across zero at a step of the model,
+//!   "Rovnice výměníku nemají řešení: rovnice prostupu tepla přeskakuje nulu"
+//!   "při délce trubek <L> m (změna počtu přepážek nebo režimu stékání kondenzátu)."
+//!   "Pod skokem: délka <L> m, plocha <A> m2, reziduum <r> % tepla"
+//!   "Nad skokem: délka <L> m, plocha <A> m2, reziduum <r> % tepla"
+//! otherwise
+//!   "Výpočet nenašel řešení: v posledním bodě je největší reziduum rovnic <r> % tepla"
+//!   "(řešení je splňuje do <bound> %)."
+//! Lengths with five decimals, areas with three, residuals in per cent of the duty with
+//! three, each with the regional decimal separator; "" for a solution.
+MORVMODEL_EXPORT std::string noSolutionText(const DesignSolveResult& result);
+
+//! The analysis table's line before the row of a point that is no solution, ended by CR LF:
+//! after a Newton solve that stopped, "Následující řádek výpočtu nekonveroval! ID= " and its
+//! status; at a step of the model, "Následující řádek výpočtu nemá řešení, rovnice prostupu
+//! tepla přeskakuje nulu při délce trubek <L> m:"; otherwise "Následující řádek výpočtu
+//! nesplňuje rovnice, reziduum <r> % tepla:". "" for a solution.
+MORVMODEL_EXPORT std::string analysisPointLine(const DesignSolveResult& result);
+
+} // namespace morv
