@@ -543,6 +543,15 @@ TEST_P(TaskSequence, EveryStopBeforeTheSolveEndsAlike) {
         shown["label lblStav"] = "Nespočteno!";
         EXPECT_EQ(morvtest::differences(morvtest::shownState(*window), shown), "") << stop.name;
         expectAnalysisRefused(stop.name, "Poslední výpočet byl zastaven před řešením.");
+        // A picture of the window after the stop, when pictures are asked for.
+        if (const QByteArray shots = qgetenv("MORV_SCREENSHOTS"); !shots.isEmpty() && GetParam() == ',') {
+            window->resize(1180, 660);
+            control<QTabWidget>("SSTab1")->setCurrentIndex(0);
+            QApplication::processEvents();
+            EXPECT_TRUE(window->grab().save(QString::fromLocal8Bit(shots) + "/frmHE-stopped-" +
+                                            QString::fromUtf8(stop.name).replace(' ', '-').remove(',') +
+                                            ".png"));
+        }
 
         stop.undo();
         calculate();
