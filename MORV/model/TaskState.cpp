@@ -13,6 +13,8 @@ namespace {
 
 const std::string Crlf = "\r\n";
 const std::string noCalculation = "Nejprve musí být proveden základní výpočet!";
+//! The status of a task that the window holds and no calculation solved.
+const std::string uncalculated = "Nespočteno";
 //! The changed inputs a refusal names before it says there are more.
 constexpr size_t namedChanges = 3;
 
@@ -105,13 +107,13 @@ bool TaskState::calculated(const TaskInputsNow& now) const {
 }
 
 std::string TaskState::status(const TaskInputsNow& now) const {
-    if (solved() && now() != m_read) return "Nespočteno";
+    if (solved() && now() != m_read) return uncalculated;
     const std::string iterations = platform::numberText(m_iterations.toDouble());
     switch (m_outcome) {
     case TaskOutcome::None:
         return "";
     case TaskOutcome::Uncalculated:
-        return "Nespočteno";
+        return uncalculated;
     case TaskOutcome::Calculating:
         return "Počítám...";
     case TaskOutcome::Stopped:

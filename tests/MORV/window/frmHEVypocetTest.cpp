@@ -460,4 +460,13 @@ TEST_F(CalculationOnFixtureShell, SingularStepShowsItsStatus) {
         << status().toStdString();
     EXPECT_FALSE(bar.isVisible());
     EXPECT_EQ(program().Vysledky, "");
+    // The analysis has no solution to start from, and says so.
+    boxes.answer(platform::answer::Ok);
+    QTest::mouseClick(control<QPushButton>("cmdAnal"), Qt::LeftButton);
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(boxes.boxes()[0].text,
+              "Nejprve musí být proveden základní výpočet!\r\nPoslední výpočet nedospěl k "
+              "řešení (" +
+                  status().trimmed().toStdString() + ").");
+    EXPECT_TRUE(modalsShown.empty());
 }
