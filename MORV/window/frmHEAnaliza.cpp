@@ -33,8 +33,8 @@ frmAnal& frmHE::anal() {
 }
 
 void frmHE::cmdAnal_Click() {
-    // The analysis starts from the model as the calculation left it: only while the window
-    // holds what a converged calculation read is that the task the window shows.
+    // The analysis starts from the model as the calculation left it, which is the task the
+    // window shows only while the window holds what a converged calculation read.
     if (const std::string why = m_state.task.analysisRefusal([this] { return taskInputs(); }); !why.empty()) {
         platform::msgBox(why, 16, "MORV");
         return;

@@ -36,9 +36,9 @@ public:
     //! with a message saying why and the window is hidden.
     void cmdKresli_Click();
     //! Writes the dimensions, the counts and the arrangement back into the main window's
-    //! boxes (whose change the main window's task state follows) and closes the window. A tube count or a
-    //! central row count beyond what the construction holds is refused with a message: nothing is written and
-    //! the window stays open with its counts.
+    //! boxes (the main window's task state follows their change) and closes the window. A tube
+    //! count or a central row count beyond what the construction holds is refused with a
+    //! message: nothing is written and the window stays open with its counts.
     void cmdKonc_Click();
     //! Enter in a dimension box: the typed value (a number, or a number and a unit) is
     //! converted and shown rounded, and the focus moves on; a refused value stays with the
