@@ -1,8 +1,8 @@
 #pragma once
 //! The program-wide state that the condenser model and the program's windows share: the
 //! exchanger model `Vymenik`, the condensation model `Kondenzator`, the unit converter
-//! `Prevodnik`, the current stream `AktProud`, the arrays and settings of the design solve and
-//! the status of the last task-file read.
+//! `Prevodnik`, the current stream `AktProud`, the arrays and settings of the design solve, the
+//! state of the task (`task`) and the status of the last task-file read.
 //!
 //! The model objects are never created explicitly: the first use of one while it is none
 //! creates it. The condenser model's own members read `Kondenzator` through this state, so a
@@ -11,6 +11,7 @@
 #include "MORV/model/Proud.h"
 #include "MORV/model/TARMMORV.h"
 #include "MORV/model/TARMST.h"
+#include "MORV/model/TaskState.h"
 #include "MorvModel/MorvModelExport.h"
 #include "Platform/Array.h"
 #include "Platform/Variant.h"
@@ -76,6 +77,10 @@ public:
     int16_t ChybaNacteni = 0;
     //! Result of the last task-file read, set to 0 at its start.
     int32_t SlozeniZadano = 0;
+
+    //! How the last calculation ended and what it read, against which the status line and the
+    //! sensitivity analysis judge what the window holds.
+    TaskState task;
 
     // ---- The windows ---------------------------------------------------------------------
     //! Text of the entry box being confirmed with Enter, as handed to the unit converter.

@@ -60,6 +60,8 @@ int16_t loadTask(ProgramState& state, const std::string& path) {
     }
     state.AktProud = sameSide(state.AktProud, current, *task);
     state.Vymenik(task);
+    // The new task has not been calculated.
+    state.task.forget();
     // The numbers of the condensate film are those of the last calculation, of another task:
     // the loaded one starts from none, as in a new program.
     k.Reko = 0.0f;

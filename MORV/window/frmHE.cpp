@@ -89,6 +89,7 @@ frmHE::frmHE(ProgramState& state, QWidget* parent)
     for (QLineEdit* b : txtPark)
         b->installEventFilter(this);
     connectEntryHandlers();
+    connectTaskInputs();
     connectFileHandlers();
     connectExitHandlers();
     new platform::ActivationWatcher(*this, [this] { Form_Activate(); });
@@ -223,8 +224,6 @@ void frmHE::SSTab1_KeyDown(int KeyCode) {
 }
 
 void frmHE::cmbChar_Click() {
-    const bool vertical = cmbChar->currentText() != QStringLiteral("horizontální");
-    if (vertical != (m_state.Vymenik().Natok != 0)) markUncalculated();
     txtPark[0]->setFocus();
 }
 

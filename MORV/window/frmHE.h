@@ -61,30 +61,20 @@ public:
     // ---- Entry of the basic and construction tabs (frmHEVstup.cpp) ------------------------
     //! A mark clicked: its box coloured by the mark and given the focus.
     void chkPar_Click(int Index);
-    //! A mark pressed: the results no longer belong to the inputs.
-    void chkPar_MouseDown();
-    //! What the calculation reads has changed since it ran: the status reads "Nespočteno", and
-    //! the analysis refuses until the task is calculated again.
-    void markUncalculated();
     void optZadk_Click();
     void optZads_Click();
     //! Enter in a main-quantity box: converted (a unit typed into a temperature box converts
     //! into °C, into the duty box into kW), shown rounded, the focus on to the next box.
     void txtPar_KeyPress(int Index, int KeyAscii);
-    //! Enter in a pressure box: converted into MPa, shown rounded, the focus on; the results
-    //! no longer belong to the inputs.
+    //! Enter in a pressure box: converted into MPa, shown rounded, the focus on.
     void txtPtr_KeyPress(int KeyAscii);
     void txtPpl_KeyPress(int KeyAscii);
     //! Enter in a construction box: converted into SI units, shown rounded, checked against
-    //! the other construction boxes, the focus on; a failed check keeps the focus. The
-    //! results no longer belong to the inputs.
+    //! the other construction boxes, the focus on; a failed check keeps the focus.
     void txtPark_KeyPress(int Index, int KeyAscii);
     //! Enter in the inert-content box `txtSl(18)` (a mole fraction, no unit): converted, shown
-    //! rounded; the results no longer belong to the inputs.
+    //! rounded.
     void txtSl_KeyPress(int Index, int KeyAscii);
-    //! A phase chosen for a stream (`cmbSkS` tubes, `cmbSkT` shell): when it is not the
-    //! model's, the results no longer belong to the inputs.
-    void cmbSk_Click();
     //! The tool tip of a flow box: the flow in kg/h.
     void txtPar_MouseMove(int Index);
     //! The tool tips of the pitch and baffle boxes.
@@ -103,10 +93,22 @@ public:
     //! The choice window, created on first use as a child of this window.
     frmPreGraf& preGraf();
 
+    // ---- The task state (frmHEStav.cpp) ---------------------------------------------------
+    //! Every input of the task as the window and the model hold it now, each under its
+    //! caption: the texts of the boxes the calculation reads, the marks of the unknowns, the
+    //! phases and the layout, then the model's own inputs (method, fixed coefficients,
+    //! compositions).
+    TaskInputs taskInputs();
+    //! The status line shows the task state (`ProgramState::task`) against what the window
+    //! holds now. The window's inputs call it whenever they change; a command that changes the
+    //! state, or an input the model holds, calls it afterwards.
+    void showTaskState();
+
     // ---- The calculation and its report (frmHEVypocet.cpp) --------------------------------
-    //! A mouse press on the calculation button: the status reads "Počítám..." at once.
-    void cmdVypoc_MouseDown();
     //! One design calculation from the window's inputs to the shown results and the report.
+    //! A calculation that ends before its solve (a refused check, a No, a cancelled dialog, an
+    //! error) puts back every box, label and list as they were at the click and ends the
+    //! progress bar; the task state then says it stopped.
     void cmdVypoc_Click();
     //! The results tab with the caret at the start of the latest report.
     void cmdVysl_Click();
@@ -122,7 +124,8 @@ public:
     // ---- The sensitivity analysis (frmHEAnaliza.cpp) --------------------------------------
     //! One known main quantity of the last calculation varied over a range: the settings
     //! window, the solve of every point, the table appended to the results, the arrays of the
-    //! chart; the results tab shown at the end.
+    //! chart; the results tab shown at the end. Refused, with the reason, unless the window
+    //! holds what a converged calculation read.
     void cmdAnal_Click();
     //! The analysis's settings window, created on first use and kept hidden afterwards.
     frmAnal& anal();
@@ -289,6 +292,10 @@ private:
     //! false when one refused it (message shown, text selected, focus kept).
     bool checkConstruction(int Index, double v);
     void connectEntryHandlers();
+    //! The boxes whose texts the calculation reads, in the order of the task's inputs.
+    std::vector<QLineEdit*> taskBoxes() const;
+    //! Every change of an input the window holds shows the task state anew.
+    void connectTaskInputs();
     void connectFileHandlers();
     void connectExitHandlers();
     void connectCatalogueHandlers();

@@ -11,7 +11,6 @@
 #include "Platform/RunTimeError.h"
 #include "Platform/qt/ModalHost.h"
 
-#include <QLabel>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 
@@ -26,13 +25,6 @@ constexpr qsizetype resultsLimit = 41000;
 //! The results tab.
 constexpr int resultsTab = 6;
 
-//! A status of the last calculation that has no solution to start from: none yet, a mark
-//! changed since, a refused calculation, or one still running.
-bool noCalculation(const QString& status) {
-    return status.isEmpty() || status == QStringLiteral("Nespočteno") ||
-           status == QStringLiteral("Nespočteno!") || status == QStringLiteral("Počítám...");
-}
-
 } // namespace
 
 frmAnal& frmHE::anal() {
@@ -41,8 +33,10 @@ frmAnal& frmHE::anal() {
 }
 
 void frmHE::cmdAnal_Click() {
-    if (noCalculation(lblStav->text())) {
-        platform::msgBox("Nejprve musí být proveden základní výpočet!", 16, "MORV");
+    // The analysis starts from the model as the calculation left it, which is the task the
+    // window shows only while the window holds what a converged calculation read.
+    if (const std::string why = m_state.task.analysisRefusal([this] { return taskInputs(); }); !why.empty()) {
+        platform::msgBox(why, 16, "MORV");
         return;
     }
     if (QString::fromStdString(m_state.Vysledky).size() > resultsLimit) {

@@ -24,6 +24,8 @@ bool frmHE::exitProgram() {
         if (platform::msgBox("Chcete opravdu ukončit činnost programu?", 4, "MORV") != platform::answer::Yes)
             return false;
     }
+    // The model is released: no calculation of it remains.
+    m_state.task.forget();
     m_state.AktProud.reset();
     m_state.Vymenik(nullptr);
     m_state.Prevodnik(nullptr);

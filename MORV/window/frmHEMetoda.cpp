@@ -23,9 +23,7 @@ void frmHE::cmdMetP_Click() {
         platform::msgBox("Pro kondenzaci v horizontálních trubkách nejsou varianntní metody!", 64, "MORV");
         return;
     }
-    metod().show();
-    metod().raise();
-    metod().Form_Activate();
+    metod().showMethod();
 }
 
 void frmHE::cmdTlum_Click() {

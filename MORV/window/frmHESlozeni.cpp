@@ -83,7 +83,8 @@ void frmHE::cmdSloz_Click() {
             unreadable = "Chyba č. " + std::to_string(e.number()) + " : " + e.description();
     }
     // The model holds the boxes now (those before an unreadable one), not the calculation.
-    markUncalculated();
+    m_state.task.forget();
+    showTaskState();
     const bool missing = basicDataMissing();
     if (missing || !unreadable.empty()) {
         std::string text = unreadable;

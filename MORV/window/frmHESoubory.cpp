@@ -69,7 +69,7 @@ void frmHE::cmdNactiD_Click() {
             dialog.ShowOpen();
         } while (loadTask(st, dialog.FileName) < 0);
         lblFile->setText(QString::fromStdString(dialog.FileName));
-        lblStav->setText(QStringLiteral("Nespočteno"));
+        showTaskState();
         TARMST& m = st.Vymenik();
         if (m.ReP.toDouble() < 0.0)
             platform::msgBox("Záporné Re v plášti, zajistěte aby Dplast > Nstřed.Dtrubvněj", 16, Title);

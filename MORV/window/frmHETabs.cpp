@@ -51,10 +51,10 @@ QLabel* label(const QString& text, const QString& name = {}) {
     return l;
 }
 
-//! Gives an entry box its caption (its accessible name), by which messages name the box.
-QLineEdit* captioned(QLineEdit* box, const QString& caption) {
-    box->setAccessibleName(caption);
-    return box;
+//! Gives an input its caption (its accessible name), by which messages name it.
+template <class W> W* captioned(W* input, const QString& caption) {
+    input->setAccessibleName(caption);
+    return input;
 }
 
 QPushButton* button(const QString& name, const QString& caption) {
@@ -64,8 +64,8 @@ QPushButton* button(const QString& name, const QString& caption) {
 } // namespace
 
 void frmHE::buildHeader() {
-    txtZnac = box(QStringLiteral("txtZnac"), 260);
-    txtKod = box(QStringLiteral("txtKod"), 120);
+    txtZnac = captioned(box(QStringLiteral("txtZnac"), 260), QStringLiteral("Označení aparátu"));
+    txtKod = captioned(box(QStringLiteral("txtKod"), 120), QStringLiteral("Kódové značení"));
     txtNum = captioned(box(QStringLiteral("txtNum"), 60), QStringLiteral("Číslo aparátu"));
     cmdNactiD = button(QStringLiteral("cmdNactiD"), QStringLiteral("&Načíst data ze souboru"));
     cmdVypoc = button(QStringLiteral("cmdVypoc"), QStringLiteral("Spustit &výpočet"));
@@ -103,8 +103,10 @@ QWidget* frmHE::buildBasicTab() {
         g->addWidget(txtPar[static_cast<size_t>(2 * k + 1)], k + 1, 3);
         g->addWidget(chkPar[static_cast<size_t>(2 * k + 1)], k + 1, 4, Qt::AlignCenter);
     }
-    cmbSkT = named(new QComboBox, QStringLiteral("cmbSkT"));
-    cmbSkS = named(new QComboBox, QStringLiteral("cmbSkS"));
+    cmbSkT = captioned(named(new QComboBox, QStringLiteral("cmbSkT")),
+                       QStringLiteral("Skupenství - Prostor pláště"));
+    cmbSkS = captioned(named(new QComboBox, QStringLiteral("cmbSkS")),
+                       QStringLiteral("Skupenství - Trubkový prostor"));
     g->addWidget(label(QStringLiteral("Skupenství")), 4, 0);
     // The phase of the tube medium is chosen in cmbSkS, that of the shell medium in cmbSkT.
     g->addWidget(cmbSkS, 4, 1);
@@ -217,7 +219,7 @@ QWidget* frmHE::buildConstructionTab() {
     txtPark[8]->setToolTip(QStringLiteral("Záporně zadáno znamená počet přepážek"));
     txtPark[22]->setReadOnly(true);
     g->setColumnMinimumWidth(2, 24);
-    cmbChar = named(new QComboBox, QStringLiteral("cmbChar"));
+    cmbChar = captioned(named(new QComboBox, QStringLiteral("cmbChar")), QStringLiteral("Typ kondenzátoru"));
     g->addWidget(label(QStringLiteral("Typ kondenzátoru")), 11, 3);
     g->addWidget(cmbChar, 11, 4);
 

@@ -54,7 +54,6 @@ void frmHE::connectEntryHandlers() {
         connect(txtPar[i], &QLineEdit::returnPressed, this,
                 [this, index] { txtPar_KeyPress(index, platform::key::Enter); });
         connect(chkPar[i], &QCheckBox::clicked, this, [this, index] { chkPar_Click(index); });
-        connect(chkPar[i], &QCheckBox::pressed, this, [this] { chkPar_MouseDown(); });
     }
     for (size_t i = 0; i < txtPark.size(); ++i) {
         const int index = static_cast<int>(i);
@@ -69,7 +68,6 @@ void frmHE::connectEntryHandlers() {
     connect(cmdTrubk, &QPushButton::clicked, this, [this] { cmdTrubk_Click(); });
     connect(cmdAnal, &QPushButton::clicked, this, [this] { cmdAnal_Click(); });
     connect(cmdGraf, &QPushButton::clicked, this, [this] { cmdGraf_Click(); });
-    connect(cmdVypoc, &QPushButton::pressed, this, [this] { cmdVypoc_MouseDown(); });
     connect(cmdVypoc, &QPushButton::clicked, this, [this] { cmdVypoc_Click(); });
     connect(cmdVysl, &QPushButton::clicked, this, [this] { cmdVysl_Click(); });
     connect(cmdSmaz, &QPushButton::clicked, this, [this] { cmdSmaz_Click(); });
@@ -78,8 +76,6 @@ void frmHE::connectEntryHandlers() {
     connect(cmdSloz, &QPushButton::clicked, this, [this] { cmdSloz_Click(); });
     connectCatalogueHandlers();
     connect(txtSl[18], &QLineEdit::returnPressed, this, [this] { txtSl_KeyPress(18, platform::key::Enter); });
-    for (QComboBox* phase : {cmbSkS, cmbSkT})
-        connect(phase, qOverload<int>(&QComboBox::activated), this, [this] { cmbSk_Click(); });
     for (QLineEdit* b : {txtPtr, txtPpl, txtSl[18]})
         b->installEventFilter(this);
     txtPar[0]->setMouseTracking(true);
@@ -92,14 +88,6 @@ void frmHE::chkPar_Click(int Index) {
     const auto i = static_cast<size_t>(Index);
     setUnknownBackground(*txtPar[i], chkPar[i]->checkState() == Qt::Checked);
     txtPar[i]->setFocus();
-}
-
-void frmHE::chkPar_MouseDown() {
-    markUncalculated();
-}
-
-void frmHE::markUncalculated() {
-    lblStav->setText(QStringLiteral("Nespočteno"));
 }
 
 void frmHE::optZadk_Click() {
@@ -135,7 +123,6 @@ bool frmHE::confirmEntry(QLineEdit& box, const char* unitBefore, double& value) 
 
 void frmHE::txtPar_KeyPress(int Index, int KeyAscii) {
     if (KeyAscii != platform::key::Enter) return;
-    markUncalculated();
     QLineEdit& box = *txtPar[static_cast<size_t>(Index)];
     double v = 0.0;
     if (!box.text().isEmpty() && !confirmEntry(box, mainQuantityUnit(Index), v)) return;
@@ -144,7 +131,6 @@ void frmHE::txtPar_KeyPress(int Index, int KeyAscii) {
 
 void frmHE::txtPtr_KeyPress(int KeyAscii) {
     if (KeyAscii != platform::key::Enter) return;
-    markUncalculated();
     double v = 0.0;
     if (!txtPtr->text().isEmpty() && !confirmEntry(*txtPtr, pressureUnit, v)) return;
     txtPpl->setFocus();
@@ -152,7 +138,6 @@ void frmHE::txtPtr_KeyPress(int KeyAscii) {
 
 void frmHE::txtPpl_KeyPress(int KeyAscii) {
     if (KeyAscii != platform::key::Enter) return;
-    markUncalculated();
     double v = 0.0;
     if (!txtPpl->text().isEmpty() && !confirmEntry(*txtPpl, pressureUnit, v)) return;
     txtPar[0]->setFocus();
@@ -160,16 +145,8 @@ void frmHE::txtPpl_KeyPress(int KeyAscii) {
 
 void frmHE::txtSl_KeyPress(int Index, int KeyAscii) {
     if (Index != 18 || KeyAscii != platform::key::Enter) return;
-    markUncalculated();
     double v = 0.0;
     if (!txtSl[18]->text().isEmpty()) confirmEntry(*txtSl[18], noUnit, v);
-}
-
-void frmHE::cmbSk_Click() {
-    const TARMST& m = m_state.Vymenik();
-    const QString liquid = QStringLiteral("kapalné");
-    if ((cmbSkS->currentText() == liquid) != m.TrubKap || (cmbSkT->currentText() == liquid) != m.PlastKap)
-        markUncalculated();
 }
 
 bool frmHE::checkConstruction(int Index, double v) {
@@ -219,7 +196,6 @@ bool frmHE::checkConstruction(int Index, double v) {
 
 void frmHE::txtPark_KeyPress(int Index, int KeyAscii) {
     if (KeyAscii != platform::key::Enter) return;
-    markUncalculated();
     QLineEdit& box = *txtPark[static_cast<size_t>(Index)];
     if (!box.text().isEmpty()) {
         double v = 0.0;

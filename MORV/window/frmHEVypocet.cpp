@@ -12,10 +12,12 @@
 #include "Platform/Format.h"
 #include "Platform/MessageBox.h"
 #include "Platform/RunTimeError.h"
+#include "Platform/qt/FlexGrid.h"
 #include "Platform/qt/QtProgress.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -24,6 +26,7 @@
 #include <QTabWidget>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace morv {
@@ -39,35 +42,112 @@ qsizetype characters(const std::string& text) {
     return QString::fromStdString(text).size();
 }
 
-//! The result boxes of the heat-transfer, composition and pressure-drop tabs as they stand:
-//! text, tool tip and colours, for a calculation that stops before its solve to put back.
-class ShownResults {
+//! What the main window shows as it stands: the text, tool tip and colours of every box, the
+//! caption of every label, the choice of every list and mark, the cells of every grid. The
+//! windows the main window owns (the method window, the analysis's settings) are not its own.
+class ShownWindow {
 public:
-    explicit ShownResults(frmHE& w) {
-        for (QLineEdit* box : w.txtTr)
-            keep(*box);
-        for (QLineEdit* box : w.txtDp)
-            keep(*box);
-        // The properties; the inert content (txtSl(18)) is an input.
-        for (size_t i = 0; i < 18; ++i)
-            keep(*w.txtSl[i]);
+    explicit ShownWindow(QWidget& w) {
+        auto own = [&w](const QWidget* child) { return child->window() == &w; };
+        for (QLineEdit* box : w.findChildren<QLineEdit*>())
+            if (own(box)) m_boxes.push_back({box, box->text(), box->toolTip(), box->palette()});
+        for (QLabel* label : w.findChildren<QLabel*>())
+            if (own(label)) m_labels.emplace_back(label, label->text());
+        for (QComboBox* list : w.findChildren<QComboBox*>())
+            if (own(list)) m_lists.emplace_back(list, list->currentIndex());
+        for (QCheckBox* mark : w.findChildren<QCheckBox*>())
+            if (own(mark)) m_marks.emplace_back(mark, mark->checkState());
+        for (platform::FlexGrid* grid : w.findChildren<platform::FlexGrid*>())
+            if (own(grid))
+                for (int row = 0; row < grid->Rows(); ++row)
+                    for (int col = 0; col < grid->Cols(); ++col)
+                        m_cells.push_back({grid, row, col, grid->TextMatrix(row, col)});
     }
+    //! Puts back what differs from what was shown.
     void restore() const {
-        for (const Shown& s : m_boxes) {
-            s.box->setText(s.text);
-            s.box->setToolTip(s.toolTip);
-            s.box->setPalette(s.palette);
+        for (const Box& b : m_boxes) {
+            if (b.box->text() != b.text) b.box->setText(b.text);
+            if (b.box->toolTip() != b.toolTip) b.box->setToolTip(b.toolTip);
+            if (b.box->palette() != b.palette) b.box->setPalette(b.palette);
         }
+        for (const auto& [label, text] : m_labels)
+            if (label->text() != text) label->setText(text);
+        for (const auto& [list, index] : m_lists)
+            if (list->currentIndex() != index) list->setCurrentIndex(index);
+        for (const auto& [mark, state] : m_marks)
+            if (mark->checkState() != state) mark->setCheckState(state);
+        for (const Cell& c : m_cells)
+            if (c.row < c.grid->Rows() && c.col < c.grid->Cols() &&
+                c.grid->TextMatrix(c.row, c.col) != c.text)
+                c.grid->TextMatrix(c.row, c.col, c.text);
     }
 
 private:
-    struct Shown {
+    struct Box {
         QLineEdit* box;
         QString text, toolTip;
         QPalette palette;
     };
-    void keep(QLineEdit& box) { m_boxes.push_back({&box, box.text(), box.toolTip(), box.palette()}); }
-    std::vector<Shown> m_boxes;
+    struct Cell {
+        platform::FlexGrid* grid;
+        int row, col;
+        QString text;
+    };
+    std::vector<Box> m_boxes;
+    std::vector<std::pair<QLabel*, QString>> m_labels;
+    std::vector<std::pair<QComboBox*, int>> m_lists;
+    std::vector<std::pair<QCheckBox*, Qt::CheckState>> m_marks;
+    std::vector<Cell> m_cells;
+};
+
+//! One calculation from its click: the task state says it is running, and unless its solve
+//! finished, the run ends as every run that stops before its solve does (refused, answered No,
+//! cancelled, ended by an error): every box, label and list as at the click, the progress bar
+//! ended, and the task state saying it stopped, so that nothing the run transferred into the
+//! model counts as a calculation.
+class CalculationRun {
+public:
+    CalculationRun(frmHE& w, platform::Progress& bar) : m_w(w), m_bar(bar), m_shown(w) {
+        w.state().task.start();
+        w.showTaskState();
+    }
+    ~CalculationRun() {
+        if (m_solved) return;
+        m_shown.restore();
+        // A task file written before the stop stays written, and its label names it.
+        if (!m_savedFile.isEmpty()) m_w.lblFile->setText(m_savedFile);
+        m_bar.setVisible(false);
+        if (m_failed)
+            m_w.state().task.fail();
+        else
+            m_w.state().task.stop();
+        m_w.showTaskState();
+    }
+    CalculationRun(const CalculationRun&) = delete;
+    CalculationRun& operator=(const CalculationRun&) = delete;
+
+    //! The task was written into this file before the solve.
+    void saved(const std::string& file) {
+        m_savedFile = QString::fromStdString(file);
+        m_w.lblFile->setText(m_savedFile);
+    }
+    //! An error ended the run.
+    void failed() { m_failed = true; }
+    //! The solve ran and its result is shown: the task state records its outcome and the inputs
+    //! as the window now holds them.
+    void solved(const DesignSolveResult& result) {
+        m_solved = true;
+        m_w.state().task.finish(result, m_w.taskInputs());
+        m_w.showTaskState();
+    }
+
+private:
+    frmHE& m_w;
+    platform::Progress& m_bar;
+    const ShownWindow m_shown;
+    QString m_savedFile;
+    bool m_failed = false;
+    bool m_solved = false;
 };
 
 //! The box of an error, after a line of its own when one is given.
@@ -110,10 +190,6 @@ ReportBoxes frmHE::reportBoxes() const {
     return b;
 }
 
-void frmHE::cmdVypoc_MouseDown() {
-    lblStav->setText(QStringLiteral("Počítám..."));
-}
-
 void frmHE::cmdVypoc_Click() {
     if (m_calculating) return;
     m_calculating = true;
@@ -126,6 +202,8 @@ void frmHE::cmdVypoc_Click() {
     platform::Progress& bar = progress();
     auto end = [&] { bar.setVisible(false); };
     auto refuse = [&](const std::string& text, int style) { platform::msgBox(text, style, "MORV"); };
+    // Every return before `run.solved` ends the run as a stop.
+    CalculationRun run(*this, bar);
 
     if (characters(st.Vysledky) > resultsLimit) {
         refuse("Výsledkové okno je již přeplněno! Uložte je nebo zpracujte," + Crlf +
@@ -133,9 +211,6 @@ void frmHE::cmdVypoc_Click() {
                48);
         return;
     }
-    lblStav->setText(QStringLiteral("Počítám..."));
-    // A calculation stopped by its checks before the solve shows what was shown before.
-    const ShownResults before(*this);
     // The pressure drops shown belong to the last calculation; this one shows its own only
     // once it has converged.
     clearPressureDrops(*this);
@@ -145,7 +220,6 @@ void frmHE::cmdVypoc_Click() {
     } catch (const platform::RunTimeError& e) {
         // The fields behind the unreadable box still hold an earlier task: no solve on them.
         showError(e, unreadableBoxLine(*this, e));
-        lblStav->setText(QStringLiteral("Nespočteno!"));
         return;
     }
 
@@ -169,13 +243,10 @@ void frmHE::cmdVypoc_Click() {
         showError(e);
     }
 
-    if (!unknownsChosenRightly(m)) {
-        refuse("Nevybrali jste správně 3 neznámé k výpočtu!" + Crlf +
-                   "Nebo zadáváte přeurčené známé (Q a údaje jednoho proudu)",
-               16);
-        lblStav->setText(QStringLiteral("Nespočteno!"));
-        return;
-    }
+    if (!unknownsChosenRightly(m))
+        return refuse("Nevybrali jste správně 3 neznámé k výpočtu!" + Crlf +
+                          "Nebo zadáváte přeurčené známé (Q a údaje jednoho proudu)",
+                      16);
     unknownPositions(m, st.Nezname);
 
     if (chkZap->isChecked()) {
@@ -187,13 +258,13 @@ void frmHE::cmdVypoc_Click() {
         } catch (const platform::RunTimeError& e) {
             if (e.number() != platform::err::Cancelled) throw;
             platform::msgBox("Uživatel stiskl CANCEL, data neuložena!", 16, "MORV");
-            return end();
+            return;
         }
         // The label names the task's file only once the file has been written; a failed
         // write is shown and the calculation goes on.
         try {
             m.UlozData(CommonDialog1->FileName);
-            lblFile->setText(QString::fromStdString(CommonDialog1->FileName));
+            run.saved(CommonDialog1->FileName);
         } catch (const platform::RunTimeError& e) {
             showError(e);
         }
@@ -206,14 +277,12 @@ void frmHE::cmdVypoc_Click() {
     bar.setValue(1);
 
     DesignSolveResult result;
-    bool ended = false; // the checks before the solve ended the run
     try {
         startCoefficients(m);
         ZobrazData(*this);
         result = designSolve(st, DesignSolveKind::Calculation, [&] {
             if (m.ReP.toDouble() < 0.0) {
                 refuse("Záporné Re v plášti, zajistěte aby Dplast > Nstřed.Dtrubvněj", 16);
-                ended = true;
                 return false;
             }
             if (m.PlTyp == -1) {
@@ -229,18 +298,13 @@ void frmHE::cmdVypoc_Click() {
                         refuse("Zadané množství chladící vody nestačí na zkondenzování!" + Crlf +
                                    "Potřebujete min. " + water + " kg/s vody",
                                48);
-                        ended = true;
-                        end();
                         return false;
                     }
                     if (platform::msgBox("Množství chladící vody nestačí na zkondenzování!" + Crlf +
                                              "Pro daný odhad potřebujete min. " + water + " kg/s vody" +
                                              Crlf + "Pokračovat přesto ve výpočtu?",
-                                         308, "MORV - odhady") != platform::answer::Yes) {
-                        ended = true;
-                        end();
+                                         308, "MORV - odhady") != platform::answer::Yes)
                         return false;
-                    }
                 }
             }
             bar.setValue(10);
@@ -250,38 +314,15 @@ void frmHE::cmdVypoc_Click() {
             return true;
         });
     } catch (const platform::RunTimeError& e) {
+        // Any failure on the way to the solution: nothing half-iterated is shown as a result.
         showCalculationError(e);
-        // Any other failure on the way to the solution: nothing half-iterated is shown as a
-        // result.
-        if (e.number() != kwelar::ChybaVypoctu) lblStav->setText(QStringLiteral("Nespočteno!"));
-        return end();
-    }
-    if (result.status != DesignSolveStatus::Solved) {
-        // Stopped before the solve (the shell's Reynolds number, too little cooling water, or
-        // the user's No): nothing of the starting state is a result, and nothing was solved.
-        if (ended) {
-            before.restore();
-            lblStav->setText(QStringLiteral("Nespočteno!"));
-        }
+        run.failed();
         return;
     }
+    // Stopped before the solve (the shell's Reynolds number, too little cooling water, or the
+    // user's No): nothing of the starting state is a result, and nothing was solved.
+    if (result.status != DesignSolveStatus::Solved) return;
     bar.setValue(25);
-
-    const int16_t ID = result.ID.toInteger();
-    const std::string iterations = platform::numberText(result.iterations.toDouble());
-    if (ID > 0) {
-        lblStav->setText(QStringLiteral("Nespočteno!"));
-        if (ID == 1) {
-            lblStav->setText(QString::fromStdString(iterations + "  it. DIVERGENCE!"));
-            const double sum = std::abs(st.Rezidua(1).toDouble()) + std::abs(st.Rezidua(2).toDouble()) +
-                               std::abs(st.Rezidua(3).toDouble());
-            platform::msgBox("Překročen max.počet iterací " + platform::numberText(st.MaxIter) + Crlf +
-                                 "Suma Abs reziduí = " + st.Prevodnik().RoundX(sum).toString(),
-                             64, "MORV");
-        } else if (ID == 2) {
-            lblStav->setText(QString::fromStdString(iterations + "  it. SINGULARITA!"));
-        }
-    }
 
     // The solution (or the last iterate) in the window.
     auto step = [](const std::function<void()>& f) {
@@ -320,13 +361,21 @@ void frmHE::cmdVypoc_Click() {
         show(19, required);
         show(20, platform::chk::div(static_cast<double>(m.Kprostup) * m.Plocha, m.WTr.toDouble()));
     });
-    if (ID != 0) return end();
+    // The window holds the task as this solve leaves it: the task state records it.
+    run.solved(result);
+    if (st.task.outcome() == TaskOutcome::IterationLimit) {
+        const double sum = std::abs(st.Rezidua(1).toDouble()) + std::abs(st.Rezidua(2).toDouble()) +
+                           std::abs(st.Rezidua(3).toDouble());
+        platform::msgBox("Překročen max.počet iterací " + platform::numberText(st.MaxIter) + Crlf +
+                             "Suma Abs reziduí = " + st.Prevodnik().RoundX(sum).toString(),
+                         64, "MORV");
+    }
+    if (!result.converged()) return end();
 
     bar.setValue(70);
     step([&] { ZobrazTlakZtrTrubky(*this); });
     bar.setValue(90);
     step([&] { ZobrazTlakZtrPlast(*this); });
-    lblStav->setText(QString::fromStdString(iterations + "  iterací"));
     step([&] { colourPressureDropVelocities(*this); });
     if (m.PlTyp == -1 && m.Tplasto > m.TrbP.toDouble())
         platform::msgBox("Výst.teplota kondenzátu vyšší než ros.bod : " +

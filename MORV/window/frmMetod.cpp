@@ -82,6 +82,19 @@ frmMetod::frmMetod(frmHE& owner) : QDialog(&owner), m_owner(owner) {
     txtOUT->installEventFilter(this);
 }
 
+void frmMetod::showMethod() {
+    if (!isVisible()) {
+        const TARMST& m = m_owner.state().Vymenik();
+        m_AlfaiK = m.AlfaiK;
+        m_AlfaoK = m.AlfaoK;
+        m_openedIN = txtIN->text();
+        m_openedOUT = txtOUT->text();
+    }
+    show();
+    raise();
+    Form_Activate();
+}
+
 void frmMetod::Form_Activate() {
     int m = m_owner.state().Kondenzator().MetodaP;
     if (m < 1 || m > 4) m = 1;
@@ -99,35 +112,41 @@ void frmMetod::SSTabM_Click() {
 
 void frmMetod::txtIN_KeyPress(int KeyAscii) {
     if (KeyAscii != platform::key::Enter) return;
-    TARMST& m = m_owner.state().Vymenik();
-    m.AlfaiK = m.Tr().S().Hodnota(txtIN->text().toStdString());
+    m_AlfaiK = m_owner.state().Vymenik().Tr().S().Hodnota(txtIN->text().toStdString());
     txtOUT->selectAll();
     txtOUT->setFocus();
 }
 
 void frmMetod::txtOUT_KeyPress(int KeyAscii) {
     if (KeyAscii != platform::key::Enter) return;
-    TARMST& m = m_owner.state().Vymenik();
-    m.AlfaoK = m.Tr().S().Hodnota(txtOUT->text().toStdString());
+    m_AlfaoK = m_owner.state().Vymenik().Tr().S().Hodnota(txtOUT->text().toStdString());
     cmdMet->setFocus();
 }
 
 void frmMetod::cmdMet_Click() {
     ProgramState& st = m_owner.state();
-    const TARMST& m = st.Vymenik();
-    if (SSTabM->currentIndex() == 3 && (m.AlfaiK.toDouble() < 0.49 || m.AlfaoK.toDouble() < 0.49)) {
+    if (SSTabM->currentIndex() == 3 && (m_AlfaiK.toDouble() < 0.49 || m_AlfaoK.toDouble() < 0.49)) {
         platform::msgBox("Koeficienty nesmí být nulové!", 48, "MORV - Metoda");
         return;
     }
     hide();
-    // Another method, or fixed coefficients that may have been retyped: the results no longer
-    // belong to the inputs.
-    const int16_t before = st.Kondenzator().MetodaP;
-    if (SSTabM->currentIndex() + 1 != before || SSTabM->currentIndex() == 3) m_owner.markUncalculated();
+    TARMST& m = st.Vymenik();
+    m.AlfaiK = m_AlfaiK;
+    m.AlfaoK = m_AlfaoK;
     st.Kondenzator().MetodaP = SSTabM->currentIndex() + 1;
     if (st.Kondenzator().MetodaP < 1 || st.Kondenzator().MetodaP >= 5) st.Kondenzator().MetodaP = 1;
     m_owner.cmdMetP->setText(QStringLiteral("Metoda výpočtu ( %1 )").arg(int(st.Kondenzator().MetodaP)));
     m_owner.cmdVypoc->setFocus();
+    m_owner.showTaskState();
+}
+
+void frmMetod::reject() {
+    const TARMST& m = m_owner.state().Vymenik();
+    m_AlfaiK = m.AlfaiK;
+    m_AlfaoK = m.AlfaoK;
+    txtIN->setText(m_openedIN);
+    txtOUT->setText(m_openedOUT);
+    QDialog::reject();
 }
 
 bool frmMetod::eventFilter(QObject* watched, QEvent* event) {

@@ -1,9 +1,11 @@
 #pragma once
 //! The method window: the condensation correlation of the condensing side (three methods)
 //! or both heat-transfer coefficients fixed, confirmed with one button. Modeless; hidden,
-//! not destroyed, so the fixed coefficients typed stay in their boxes.
+//! not destroyed, so the fixed coefficients typed stay in their boxes. Nothing reaches the
+//! model before the confirmation: Escape or the close button leave it as it was.
 
 #include "MorvWindow/MorvWindowExport.h"
+#include "Platform/Variant.h"
 
 #include <QDialog>
 
@@ -20,15 +22,25 @@ class MORVWINDOW_EXPORT frmMetod : public QDialog {
 public:
     explicit frmMetod(frmHE& owner);
 
+    //! Shows the window, raised and activated. Opened anew (not already shown), it starts from
+    //! the fixed coefficients of the model and from the boxes as they stand.
+    void showMethod();
     //! The tab of the stored method, the focus on the button (on the first fixed
     //! coefficient for the fixed coefficients).
     void Form_Activate();
     void SSTabM_Click();
-    //! Enter in a coefficient box stores the coefficient and moves on.
+    //! Enter in a coefficient box takes the coefficient for the confirmation and moves on; a
+    //! coefficient typed without Enter is not taken.
     void txtIN_KeyPress(int KeyAscii);
     void txtOUT_KeyPress(int KeyAscii);
-    //! Confirms the method of the tab shown; fixed coefficients below 0.49 W/m2/K are refused.
+    //! Confirms the method of the tab shown with the coefficients taken: both go into the
+    //! model, and the main window shows the task state anew (a method or a coefficient changed
+    //! leaves the task uncalculated). Fixed coefficients below 0.49 W/m2/K are refused with a
+    //! message, the window stays and the model is left as it was.
     void cmdMet_Click();
+    //! Escape or the close button: nothing taken reaches the model, the boxes show again what
+    //! they showed when the window was opened, and the window is hidden.
+    void reject() override;
 
     QTabWidget* SSTabM;
     QLineEdit* txtIN;
@@ -40,6 +52,10 @@ protected:
 
 private:
     frmHE& m_owner;
+    //! The coefficients taken with Enter since the window was opened, for the confirmation.
+    platform::Variant m_AlfaiK, m_AlfaoK;
+    //! The boxes' texts when the window was opened.
+    QString m_openedIN, m_openedOUT;
 };
 
 } // namespace morv

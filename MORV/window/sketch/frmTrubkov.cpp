@@ -229,8 +229,6 @@ void frmTrubkov::cmdKonc_Click() {
     for (const auto& [index, source] : copies)
         if (QLineEdit* target = park(index)) target->setText(source->text());
     if (QLineEdit* target = park(Arrangement)) target->setText(m_Option1[0]->isChecked() ? "0" : "1");
-    // The construction has changed: the sensitivity analysis waits for a new calculation.
-    if (auto* status = m_main.findChild<QLabel*>("lblStav")) status->setText(QStringLiteral("Nespočteno"));
     accept();
 }
 

@@ -53,6 +53,8 @@ TEST(StreamTypes, FollowTheTemperaturesAndMarkAWarmShell) {
 
 TEST_F(TaskCommands, LoadSetsTheStreamTypesAndComputesTheProperties) {
     ASSERT_EQ(morv::loadTask(program(), sampleTask), 0);
+    // The loaded task has not been calculated.
+    EXPECT_EQ(program().task.outcome(), morv::TaskOutcome::Uncalculated);
     morv::TARMST& m = program().Vymenik();
     EXPECT_EQ(m.TrTyp, 1);
     EXPECT_EQ(m.PlTyp, -1);
@@ -94,6 +96,11 @@ TEST_F(TaskCommands, LoadWhosePropertiesFailLeavesTheProgramAsItWas) {
                  prandtl = k.Prko;
     const std::string before = folder.path() + "/before.dat";
     morv::saveTask(program(), before);
+    // The task calculated: the failed load leaves it so.
+    morv::DesignSolveResult solved;
+    solved.status = morv::DesignSolveStatus::Solved;
+    solved.ID = platform::Variant(int16_t{0});
+    program().task.finish(solved, {});
 
     // The sample task with methanol's substance number changed to one the database lacks.
     std::string task = readBytes(sampleTask);
@@ -113,6 +120,7 @@ TEST_F(TaskCommands, LoadWhosePropertiesFailLeavesTheProgramAsItWas) {
     morv::saveTask(program(), after);
     EXPECT_EQ(readBytes(after), readBytes(before));
     EXPECT_EQ(program().ChybaNacteni, 0);
+    EXPECT_EQ(program().task.outcome(), morv::TaskOutcome::Converged);
     EXPECT_EQ(static_cast<double>(k.Hustko), density);
     EXPECT_EQ(static_cast<double>(k.Cpko), cp);
     EXPECT_EQ(static_cast<double>(k.Viskko), viscosity);

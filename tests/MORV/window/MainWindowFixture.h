@@ -92,26 +92,42 @@ private:
 
 //! Everything the main window shows that a command could change: the text, tool tip, text colour
 //! and background of every box, the caption of every label, the choice of every list and check
-//! box and the cells of both composition grids, by object name.
+//! box and the cells of both composition grids, by object name. The windows it owns (the method
+//! window, the analysis's settings) are windows of their own and not among them.
 inline std::map<std::string, std::string> shownState(QWidget& window) {
     std::map<std::string, std::string> shown;
+    auto own = [&window](const QWidget* w) { return w->window() == &window; };
     for (const QLineEdit* box : window.findChildren<QLineEdit*>())
-        shown["box " + box->objectName().toStdString()] =
-            box->text().toStdString() + "|" + box->toolTip().toStdString() + "|" +
-            box->palette().color(QPalette::Text).name().toStdString() + "|" +
-            box->palette().color(QPalette::Base).name().toStdString();
+        if (own(box))
+            shown["box " + box->objectName().toStdString()] =
+                box->text().toStdString() + "|" + box->toolTip().toStdString() + "|" +
+                box->palette().color(QPalette::Text).name().toStdString() + "|" +
+                box->palette().color(QPalette::Base).name().toStdString();
     for (const QLabel* label : window.findChildren<QLabel*>())
-        shown["label " + label->objectName().toStdString()] = label->text().toStdString();
+        if (own(label)) shown["label " + label->objectName().toStdString()] = label->text().toStdString();
     for (const QComboBox* list : window.findChildren<QComboBox*>())
-        shown["list " + list->objectName().toStdString()] = list->currentText().toStdString();
+        if (own(list)) shown["list " + list->objectName().toStdString()] = list->currentText().toStdString();
     for (const QCheckBox* check : window.findChildren<QCheckBox*>())
-        shown["check " + check->objectName().toStdString()] = check->isChecked() ? "1" : "0";
+        if (own(check)) shown["check " + check->objectName().toStdString()] = check->isChecked() ? "1" : "0";
     for (const platform::FlexGrid* grid : window.findChildren<platform::FlexGrid*>())
-        for (int row = 0; row < grid->Rows(); ++row)
+        for (int row = 0; own(grid) && row < grid->Rows(); ++row)
             for (int col = 0; col < grid->Cols(); ++col)
                 shown["grid " + grid->objectName().toStdString() + " " + std::to_string(row) + "," +
                       std::to_string(col)] = grid->TextMatrix(row, col).toStdString();
     return shown;
+}
+
+//! The entries in which two of `shownState`'s pictures of the window differ, one a line with
+//! both values; "" when they are the same.
+inline std::string differences(const std::map<std::string, std::string>& now,
+                               const std::map<std::string, std::string>& before) {
+    std::string lines;
+    for (const auto& [name, shown] : now)
+        if (auto at = before.find(name); at == before.end() || at->second != shown)
+            lines += name + ": " + (at == before.end() ? "(none)" : at->second) + " -> " + shown + "\n";
+    for (const auto& [name, shown] : before)
+        if (!now.count(name)) lines += name + ": " + shown + " -> (none)\n";
+    return lines;
 }
 
 //! The main window after its first activation with the sample task loaded and shown as the

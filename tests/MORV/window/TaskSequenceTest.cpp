@@ -75,13 +75,28 @@ protected:
         click("cmdNactiD");
     }
     //! Types into a box (replacing its text) and presses Enter.
-    void enter(const char* name, const char* text) {
+    void enter(const char* name, const char* text) { type(name, typed(text), Qt::Key_Return); }
+    //! Types into a box (replacing its text) and leaves it with Tab; returns the text it held.
+    QString typeAndLeave(const char* name, const QString& text) {
+        const QString held = box(name)->text();
+        type(name, text, Qt::Key_Tab);
+        return held;
+    }
+    void type(const char* name, const QString& text, Qt::Key last) {
         QLineEdit* b = box(name);
         b->setFocus();
         b->selectAll();
         b->del();
-        QTest::keyClicks(b, typed(text));
-        QTest::keyClick(b, Qt::Key_Return);
+        QTest::keyClicks(b, text);
+        QTest::keyClick(b, last);
+    }
+    //! A list's entry chosen as a user chooses it.
+    void choose(const char* name, const char* entry) {
+        auto* list = control<QComboBox>(name);
+        const int at = list->findText(QString::fromUtf8(entry));
+        ASSERT_GE(at, 0) << entry;
+        list->setCurrentIndex(at);
+        emit list->activated(at);
     }
     //! The unknowns marked with clicks, then "Spustit výpočet"; expects a converged solve.
     void calculate(std::initializer_list<int> unknowns = {}) {
@@ -120,14 +135,33 @@ protected:
             t.y[j] = program().AnalY[j];
         return t;
     }
-    //! "Analýza citlivosti" pressed while it may not run: its message, no settings window.
-    void expectAnalysisRefused(const std::string& after) {
+    //! "Analýza citlivosti" pressed while it may not run: its message, which says why on its
+    //! second line (`why` its beginning; "" no second line), and no settings window.
+    void expectAnalysisRefused(const std::string& after, const std::string& why) {
         boxes.answer(platform::answer::Ok);
         const size_t shown = boxes.boxes().size(), windows = modalsShown.size();
         click("cmdAnal");
         ASSERT_EQ(boxes.boxes().size(), shown + 1) << after;
-        EXPECT_EQ(boxes.boxes().back().text, refused) << after;
+        const std::string& text = boxes.boxes().back().text;
+        if (why.empty())
+            EXPECT_EQ(text, refused) << after;
+        else
+            EXPECT_EQ(text.rfind(std::string(refused) + "\r\n" + why, 0), 0u) << after << ": " << text;
         EXPECT_EQ(modalsShown.size(), windows) << after;
+    }
+    //! The method window opened on its fixed coefficients, both typed each with Enter.
+    morv::frmMetod& typeFixedCoefficients(const char* inside, const char* outside) {
+        click("cmdMetP");
+        morv::frmMetod& m = window->metod();
+        EXPECT_TRUE(m.isVisible());
+        m.SSTabM->setCurrentIndex(3);
+        for (auto [b, text] : {std::pair{m.txtIN, inside}, {m.txtOUT, outside}}) {
+            b->setFocus();
+            b->selectAll();
+            QTest::keyClicks(b, typed(text));
+            QTest::keyClick(b, Qt::Key_Return);
+        }
+        return m;
     }
     //! The result boxes of the heat-transfer, composition and pressure-drop tabs as shown.
     std::map<std::string, std::string> results() {
@@ -195,23 +229,34 @@ TEST_P(TaskSequence, TemperatureStepTypedWithAUnitIsADifference) {
 
 namespace {
 
-//! A change after the calculation of something the calculation reads, made as a user makes it.
+//! A change after the calculation of something the calculation reads, made as a user makes it,
+//! and the beginning of what the analysis's refusal names as changed (nullptr: the refusal says
+//! only that there is no calculation).
 struct Change {
     const char* name;
     std::function<void()> make;
+    const char* named;
 };
+
+const char* const changed = "Od posledního výpočtu se změnilo: ";
 
 } // namespace
 
-// Every change after a calculation of what the calculation reads makes the status
-// "Nespočteno", and the analysis refuses until the task is calculated again; calculated again,
-// it runs.
+// Every change after a calculation of what the calculation reads, by any window, makes the
+// status "Nespočteno", and the analysis refuses, saying what changed, until the task is
+// calculated again; calculated again, it runs.
 TEST_P(TaskSequence, EveryChangeOfTheInputsMakesTheAnalysisRefuse) {
     const Change changes[] = {
-        {"construction box", [this] { enter("txtPark_4", "273"); }},
-        {"tube pressure", [this] { enter("txtPtr", "0.5"); }},
-        {"shell pressure", [this] { enter("txtPpl", "0.1"); }},
-        {"inerts", [this] { enter("txtSl_18", "0.01"); }},
+        {"construction box", [this] { enter("txtPark_4", "273"); }, "Počet trubek ve svazku."},
+        {"tube pressure", [this] { enter("txtPtr", "0.5"); }, "Tlak na vstupu do trubek (MPa)."},
+        {"shell pressure", [this] { enter("txtPpl", "0.1"); }, "Tlak na vstupu do pláště (MPa)."},
+        {"inerts", [this] { enter("txtSl_18", "0.01"); }, "Obsah inertů (mol.zlomek)."},
+        {"box left without Enter", [this] { typeAndLeave("txtPar_2", typed("60")); },
+         "Vstupní teplota (°C) - Trubkový prostor."},
+        {"apparatus name", [this] { typeAndLeave("txtZnac", "KM-02"); }, "Označení aparátu."},
+        {"mark", [this] { QTest::mouseClick(window->chkPar[2], Qt::LeftButton); },
+         "Vstupní teplota (°C) - Trubkový prostor - Dopočítat."},
+        {"phase", [this] { choose("cmbSkS", "plynné"); }, "Skupenství - Trubkový prostor."},
         {"catalogue row",
          [this] {
              click("cmdNorm");
@@ -219,12 +264,14 @@ TEST_P(TaskSequence, EveryChangeOfTheInputsMakesTheAnalysisRefuse) {
              grid->setCurrentCell(5, 0);
              window->flxG2_KeyPress(13);
              EXPECT_EQ(box("txtKod")->text(), "203125");
-         }},
+         },
+         "Kódové značení, Průměr pláště"},
         {"composition entry ended at its question",
          [this] {
              boxes.type("");
              click("cmdSloz");
-         }},
+         },
+         nullptr},
         {"tube sheet written back",
          [this] {
              onModal([](QDialog& d) {
@@ -233,28 +280,31 @@ TEST_P(TaskSequence, EveryChangeOfTheInputsMakesTheAnalysisRefuse) {
                  });
              });
              click("cmdTrubk");
-         }},
-        {"condenser layout",
-         [this] {
-             auto* layout = control<QComboBox>("cmbChar");
-             layout->setCurrentIndex(1);
-             emit layout->activated(1);
-         }},
+         },
+         "Počet trubek ve svazku"},
+        {"condenser layout", [this] { choose("cmbChar", "vertikální"); }, "Typ kondenzátoru."},
         {"method",
          [this] {
              click("cmdMetP");
              morv::frmMetod& m = window->metod();
              m.SSTabM->setCurrentIndex(1);
              QTest::mouseClick(m.cmdMet, Qt::LeftButton);
-         }},
+         },
+         "Metoda výpočtu."},
+        {"fixed coefficients",
+         [this] { QTest::mouseClick(typeFixedCoefficients("1000", "2000").cmdMet, Qt::LeftButton); },
+         "Metoda výpočtu, Pevný koef. přestupu uvnitř trubek, Pevný "
+         "koef. přestupu vně trubek."},
     };
     for (const Change& c : changes) {
-        // Each calculation's report is cleared away, so that the results never fill up.
+        // Each change on the task as loaded, calculated, its report cleared away.
+        load();
+        program().Kondenzator().MetodaP = 1;
         click("cmdSmaz");
         calculate();
         c.make();
         EXPECT_EQ(status(), QStringLiteral("Nespočteno")) << c.name;
-        expectAnalysisRefused(c.name);
+        expectAnalysisRefused(c.name, c.named ? changed + std::string(c.named) : "");
     }
     // Calculated again, the task analyses.
     calculate();
@@ -264,6 +314,85 @@ TEST_P(TaskSequence, EveryChangeOfTheInputsMakesTheAnalysisRefuse) {
     auto* layout = control<QComboBox>("cmbChar");
     emit layout->activated(layout->currentIndex());
     EXPECT_TRUE(status().endsWith(QStringLiteral("  iterací")));
+}
+
+// The README's case of a box typed without Enter: the tube inlet at 60 °C, left with Tab, is not
+// the task calculated at 20 °C, and the analysis refuses; typed back as it was shown, the box
+// holds the calculated task again and the analysis tabulates what it tabulated.
+TEST_P(TaskSequence, BoxTypedWithoutEnterIsAChangeUntilItHoldsTheCalculatedTextAgain) {
+    calculate();
+    const Tabulated calculated = analyse("Výstupní teplota z trubek", "29", "31", "1");
+    const QString shown = typeAndLeave("txtPar_2", typed("60"));
+    ASSERT_EQ(shown, typed("20.000"));
+    EXPECT_EQ(status(), QStringLiteral("Nespočteno"));
+    expectAnalysisRefused("tube inlet 60", std::string(changed) + "Vstupní teplota (°C) - Trubkový prostor.");
+    typeAndLeave("txtPar_2", shown);
+    EXPECT_TRUE(status().endsWith(QStringLiteral("  iterací")));
+    EXPECT_EQ(analyse("Výstupní teplota z trubek", "29", "31", "1"), calculated);
+}
+
+// The method window changes the task only by a confirmation: coefficients typed with Enter and
+// left by Escape, by the close button, or after a refused confirmation leave the model, the
+// status and the analysis as the calculation with the coefficients confirmed before left them.
+TEST_P(TaskSequence, MethodWindowChangesTheTaskOnlyWhenConfirmed) {
+    QTest::mouseClick(typeFixedCoefficients("1000", "2000").cmdMet, Qt::LeftButton);
+    calculate();
+    const QString area = box("txtPar_7")->text();
+    const Tabulated calculated = analyse("Vstupní teplota do trubek", "18", "22", "2");
+    const struct {
+        const char* name;
+        std::function<void(morv::frmMetod&)> leave;
+    } leavings[] = {
+        {"Escape", [](morv::frmMetod& m) { QTest::keyClick(m.txtOUT, Qt::Key_Escape); }},
+        {"close button", [](morv::frmMetod& m) { m.close(); }},
+        {"refused confirmation",
+         [this](morv::frmMetod& m) {
+             m.txtOUT->selectAll();
+             QTest::keyClicks(m.txtOUT, typed("0.4"));
+             QTest::keyClick(m.txtOUT, Qt::Key_Return);
+             boxes.answer(platform::answer::Ok);
+             QTest::mouseClick(m.cmdMet, Qt::LeftButton);
+             ASSERT_FALSE(boxes.boxes().empty());
+             EXPECT_EQ(boxes.boxes().back().text, "Koeficienty nesmí být nulové!");
+             EXPECT_TRUE(m.isVisible());
+             QTest::keyClick(m.txtOUT, Qt::Key_Escape);
+         }},
+    };
+    for (const auto& l : leavings) {
+        morv::frmMetod& m = typeFixedCoefficients("300", "300");
+        l.leave(m);
+        EXPECT_FALSE(m.isVisible()) << l.name;
+        EXPECT_EQ(program().Vymenik().AlfaiK.toDouble(), 1000.0) << l.name;
+        EXPECT_EQ(program().Vymenik().AlfaoK.toDouble(), 2000.0) << l.name;
+        EXPECT_EQ(program().Kondenzator().MetodaP, 4) << l.name;
+        // The boxes show what they showed when the window was opened.
+        EXPECT_EQ(m.txtIN->text(), "1000") << l.name;
+        EXPECT_TRUE(status().endsWith(QStringLiteral("  iterací"))) << l.name;
+        click("cmdSmaz");
+        EXPECT_EQ(analyse("Vstupní teplota do trubek", "18", "22", "2"), calculated) << l.name;
+        EXPECT_EQ(box("txtPar_7")->text(), area) << l.name;
+    }
+    // Confirmed, the coefficients change the task.
+    QTest::mouseClick(typeFixedCoefficients("300", "300").cmdMet, Qt::LeftButton);
+    EXPECT_EQ(program().Vymenik().AlfaiK.toDouble(), 300.0);
+    EXPECT_EQ(status(), QStringLiteral("Nespočteno"));
+    expectAnalysisRefused("confirmed", std::string(changed) +
+                                           "Pevný koef. přestupu uvnitř trubek, Pevný koef. "
+                                           "přestupu vně trubek.");
+    calculate();
+    EXPECT_NE(box("txtPar_7")->text(), area);
+}
+
+// A calculation that does not converge (the sample with 0.06 of inerts) leaves nothing to
+// analyse: the analysis refuses and says so.
+TEST_P(TaskSequence, NoAnalysisAfterACalculationThatDidNotConverge) {
+    enter("txtSl_18", "0.06");
+    boxes->allowUnscripted(true);
+    click("cmdVypoc");
+    boxes->allowUnscripted(false);
+    EXPECT_FALSE(status().endsWith(QStringLiteral("  iterací"))) << status().toStdString();
+    expectAnalysisRefused("0.06 inerts", "Poslední výpočet nedospěl k řešení");
+    EXPECT_EQ(modalsShown, std::vector<std::string>{});
 }
 
 // The composition entry after a calculation (the same component chosen again) shows the
@@ -293,7 +422,7 @@ TEST_P(TaskSequence, CompositionEntryAfterACalculationShowsNoResults) {
             EXPECT_TRUE(window->grab().save(QString::fromLocal8Bit(shots) +
                                             QStringLiteral("/frmHE-composition-entered-tab%1.png").arg(tab)));
         }
-    expectAnalysisRefused("composition entry");
+    expectAnalysisRefused("composition entry", "");
     calculate();
     EXPECT_EQ(box("txtTr_8")->text(), velocity);
 }
@@ -324,21 +453,111 @@ TEST_P(TaskSequence, TaskLoadedAfterACalculationWithInertsHasNone) {
     EXPECT_EQ(box("txtSl_18")->text().toStdString(), inerts);
 }
 
-// Too little cooling water for the estimates, and No to going on: the calculation ends
-// "Nespočteno!" and every result box shows what it showed before the click, not the solver's
-// starting coefficients.
-TEST_P(TaskSequence, CalculationStoppedAtTheWaterQuestionShowsWhatWasShown) {
+namespace {
+
+//! A stop of the calculation before its solve: what the user does before pressing
+//! "Spustit výpočet" (the answers to the boxes queued), what undoes it, and the beginning of the
+//! first box the calculation shows.
+struct Stop {
+    const char* name;
+    std::function<void()> cause, undo;
+    const char* message;
+};
+
+} // namespace
+
+// Every stop of a calculation before its solve ends alike: its box, the status "Nespočteno!",
+// the progress bar ended, every box, label, list and mark as before the click, and the analysis
+// refused because of the stop. Undone, the same calculation and analysis give what they give
+// right after the task is loaded: nothing of the stopped run stays in the model.
+TEST_P(TaskSequence, EveryStopBeforeTheSolveEndsAlike) {
+    // The window's activation, which empties the task file's label, comes first.
+    QApplication::processEvents();
+    load();
+    click("cmdSmaz");
     calculate();
-    enter("txtPar_2", "22");
-    const std::map<std::string, std::string> before = results();
-    boxes.answer(platform::answer::No);
-    click("cmdVypoc");
-    ASSERT_EQ(boxes.boxes().size(), 1u);
-    EXPECT_EQ(boxes.boxes()[0].title, "MORV - odhady");
-    EXPECT_EQ(status(), QStringLiteral("Nespočteno!"));
-    EXPECT_EQ(results(), before);
-    EXPECT_FALSE(bar.isVisible());
-    expectAnalysisRefused("the water question");
+    const std::map<std::string, std::string> calculated = morvtest::shownState(*window);
+    const Tabulated analysed = analyse("Vstupní teplota do trubek", "18", "22", "2");
+
+    QString held;
+    auto typeOver = [&](const char* name, const QString& text) {
+        return [=, this, &held] {
+            held = typeAndLeave(name, text);
+            boxes.answer(platform::answer::Ok);
+        };
+    };
+    auto typeBack = [&](const char* name) { return [=, this, &held] { typeAndLeave(name, held); }; };
+    const Stop stops[] = {
+        {"both media liquid",
+         [this] {
+             choose("cmbSkT", "kapalné");
+             boxes.answer(platform::answer::Ok);
+         },
+         [this] { choose("cmbSkT", "plynné"); }, "Aspoň jedno médium musí být plynné!"},
+        {"four unknowns",
+         [this] {
+             QTest::mouseClick(window->chkPar[2], Qt::LeftButton);
+             boxes.answer(platform::answer::Ok);
+         },
+         [this] { QTest::mouseClick(window->chkPar[2], Qt::LeftButton); },
+         "Nevybrali jste správně 3 neznámé k výpočtu!"},
+        {"box that cannot be read", typeOver("txtPtr", "x"), typeBack("txtPtr"),
+         "Nelze přečíst: Tlak na vstupu do trubek (MPa)"},
+        {"results window full",
+         [this] {
+             program().Vysledky = std::string(38001, 'x');
+             boxes.answer(platform::answer::Ok);
+         },
+         [this] { click("cmdSmaz"); }, "Výsledkové okno je již přeplněno!"},
+        {"save dialog cancelled",
+         [this] {
+             QTest::mouseClick(control<QCheckBox>("chkZap"), Qt::LeftButton);
+             dialogs.cancel();
+             boxes.answer(platform::answer::Ok);
+         },
+         [this] { QTest::mouseClick(control<QCheckBox>("chkZap"), Qt::LeftButton); },
+         "Uživatel stiskl CANCEL, data neuložena!"},
+        // 40 tubes of 25 mm side by side are wider than the 0.6 m shell.
+        {"negative shell Reynolds number", typeOver("txtPark_10", "40"), typeBack("txtPark_10"),
+         "Záporné Re v plášti"},
+        {"too little water, No to going on",
+         [&] {
+             typeOver("txtPar_0", typed("0.5"))();
+             boxes->clear();
+             boxes.answer(platform::answer::No);
+         },
+         typeBack("txtPar_0"), "Množství chladící vody nestačí na zkondenzování!"},
+    };
+    for (const Stop& stop : stops) {
+        load();
+        click("cmdSmaz");
+        boxes->clear();
+        stop.cause();
+        std::map<std::string, std::string> shown = morvtest::shownState(*window);
+        click("cmdVypoc");
+        ASSERT_FALSE(boxes.boxes().empty()) << stop.name;
+        EXPECT_EQ(boxes.boxes()[0].text.rfind(stop.message, 0), 0u)
+            << stop.name << ": " << boxes.boxes()[0].text;
+        EXPECT_EQ(status(), QStringLiteral("Nespočteno!")) << stop.name;
+        EXPECT_FALSE(bar.isVisible()) << stop.name;
+        shown["label lblStav"] = "Nespočteno!";
+        EXPECT_EQ(morvtest::differences(morvtest::shownState(*window), shown), "") << stop.name;
+        expectAnalysisRefused(stop.name, "Poslední výpočet byl zastaven před řešením.");
+        // A picture of the window after the stop, when pictures are asked for.
+        if (const QByteArray shots = qgetenv("MORV_SCREENSHOTS"); !shots.isEmpty() && GetParam() == ',') {
+            window->resize(1180, 660);
+            control<QTabWidget>("SSTab1")->setCurrentIndex(0);
+            QApplication::processEvents();
+            EXPECT_TRUE(window->grab().save(QString::fromLocal8Bit(shots) + "/frmHE-stopped-" +
+                                            QString::fromUtf8(stop.name).replace(' ', '-').remove(',') +
+                                            ".png"));
+        }
+
+        stop.undo();
+        calculate();
+        EXPECT_EQ(morvtest::differences(morvtest::shownState(*window), calculated), "") << stop.name;
+        EXPECT_EQ(analyse("Vstupní teplota do trubek", "18", "22", "2"), analysed) << stop.name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, TaskSequence, ::testing::Values('.', ','),

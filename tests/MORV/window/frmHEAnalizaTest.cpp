@@ -83,34 +83,55 @@ protected:
     void analyse() { QTest::mouseClick(control<QPushButton>("cmdAnal"), Qt::LeftButton); }
 };
 
-TEST_F(Analysis, RefusedWithoutACalculationToStartFrom) {
-    for (const char* text : {"", "Nespočteno", "Nespočteno!", "Počítám..."}) {
-        control<QLabel>("lblStav")->setText(QString::fromUtf8(text));
-        boxes.answer(platform::answer::Ok);
+// The analysis starts only from a converged calculation of what the window holds: a loaded
+// task and a solve that stopped at its iteration limit are refused with the reason; a converged
+// one opens the settings.
+TEST_F(Analysis, RefusedWithoutAConvergedCalculationToStartFrom) {
+    const struct {
+        const char* name;
+        std::function<void()> before;
+        const char* reason; //!< the line after the refusal; "" none, nullptr: no refusal
+    } cases[] = {
+        {"loaded", [] {}, ""},
+        {"iteration limit",
+         [this] {
+             program().MaxIter = 1;
+             boxes.answer(platform::answer::Ok);
+             QTest::mouseClick(control<QPushButton>("cmdVypoc"), Qt::LeftButton);
+             program().MaxIter = 100;
+         },
+         "\r\nPoslední výpočet nedospěl k řešení (2  it. DIVERGENCE!)."},
+        {"converged",
+         [this] {
+             calculate({0, 1, 7});
+         },
+         nullptr},
+    };
+    for (const auto& c : cases) {
+        c.before();
         const size_t before = boxes.boxes().size();
-        analyse();
-        ASSERT_EQ(boxes.boxes().size(), before + 1) << text;
-        EXPECT_EQ(boxes.boxes().back().text, refused);
-        EXPECT_EQ(boxes.boxes().back().style, 16);
-        EXPECT_EQ(boxes.boxes().back().title, "MORV");
+        if (c.reason) {
+            boxes.answer(platform::answer::Ok);
+            analyse();
+            ASSERT_EQ(boxes.boxes().size(), before + 1) << c.name;
+            EXPECT_EQ(boxes.boxes().back().text, std::string(refused) + c.reason) << c.name;
+            EXPECT_EQ(boxes.boxes().back().style, 16);
+            EXPECT_EQ(boxes.boxes().back().title, "MORV");
+            EXPECT_TRUE(modalsShown.empty()) << c.name;
+        } else {
+            onModal([](QDialog& d) {
+                d.reject();
+                return d.result();
+            });
+            analyse();
+            EXPECT_EQ(modalsShown, std::vector<std::string>{"frmAnal"}) << c.name;
+            EXPECT_EQ(boxes.boxes().size(), before);
+        }
     }
-    EXPECT_TRUE(modalsShown.empty());
-    // The statuses of a solve that ran, converged or not, let it open its settings.
-    for (const char* text : {" 7  iterací", " 100  it. DIVERGENCE!", " 3  it. SINGULARITA!"}) {
-        control<QLabel>("lblStav")->setText(QString::fromUtf8(text));
-        onModal([](QDialog& d) {
-            d.reject();
-            return d.result();
-        });
-        analyse();
-        EXPECT_EQ(modalsShown.size(), 1u) << text;
-        modalsShown.clear();
-    }
-    EXPECT_EQ(boxes.boxes().size(), 4u);
 }
 
 TEST_F(Analysis, RefusedWhileTheResultsAreOverTheirLimit) {
-    control<QLabel>("lblStav")->setText(" 7  iterací");
+    calculate({0, 1, 7});
     // 41000 characters (each letter one character, two bytes) still open the settings.
     program().Vysledky.clear();
     for (int i = 0; i < 41000; ++i)

@@ -283,18 +283,11 @@ INSTANTIATE_TEST_SUITE_P(Boxes, EntryTable, ::testing::ValuesIn(entryCases), [](
     return std::string(info.param.name) + (info.param.sep == ',' ? "Comma" : "Point");
 });
 
-TEST_F(Entry, MainBoxEnterMarksTheResultsStale) {
-    control<QLabel>("lblStav")->setText(" 7  iterací");
-    enter("txtPar_2", "20");
-    EXPECT_EQ(control<QLabel>("lblStav")->text(), "Nespočteno");
-}
-
 TEST_F(Entry, MarkColoursItsBoxAndGivesItTheFocus) {
     auto* mark = control<QCheckBox>("chkPar_6");
     QTest::mouseClick(mark, Qt::LeftButton);
     EXPECT_EQ(box("txtPar_6")->palette().color(QPalette::Base), morv::colour::unknown);
     EXPECT_EQ(focusName(), "txtPar_6");
-    EXPECT_EQ(control<QLabel>("lblStav")->text(), "Nespočteno");
     QTest::mouseClick(mark, Qt::LeftButton);
     EXPECT_NE(box("txtPar_6")->palette().color(QPalette::Base), morv::colour::unknown);
 }
@@ -458,6 +451,7 @@ TEST_F(Entry, MethodWindowStoresTheChosenMethodAndRefusesSmallFixedCoefficients)
     EXPECT_EQ(boxes.boxes()[0].title, "MORV - Metoda");
     EXPECT_TRUE(m.isVisible());
     EXPECT_EQ(program().Kondenzator().MetodaP, 2);
+    EXPECT_TRUE(program().Vymenik().AlfaiK.isEmpty()) << "a refused confirmation stores nothing";
     m.txtOUT->setText("0.49");
     QTest::keyClick(m.txtOUT, Qt::Key_Return);
     QTest::mouseClick(m.cmdMet, Qt::LeftButton);

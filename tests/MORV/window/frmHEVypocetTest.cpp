@@ -22,7 +22,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
+#include <utility>
 
 using morv::program;
 using morvtest::MainWindowTest;
@@ -99,7 +101,7 @@ TEST_F(Calculation, ResultsTextOverItsLimitRefusesTheRun) {
     EXPECT_EQ(boxes.boxes()[0].text, "Výsledkové okno je již přeplněno! Uložte je nebo zpracujte,\r\n"
                                      "SMAŽTE HO a potom spusťte výpočet ještě jednou!");
     EXPECT_EQ(boxes.boxes()[0].style, 48);
-    EXPECT_EQ(status(), "Počítám...");
+    EXPECT_EQ(status(), "Nespočteno!");
 }
 
 namespace {
@@ -109,8 +111,6 @@ struct Refusal {
     std::function<void(morvtest::MainWindowTest&, morv::frmHE&)> setUp;
     const char* message;
     int style;
-    const char* status;
-    bool barShown;
 };
 
 std::ostream& operator<<(std::ostream& os, const Refusal& r) {
@@ -125,47 +125,51 @@ void text(morv::frmHE& w, const char* name, const char* t) {
 
 } // namespace
 
+// Each refusal shows its message and ends as every stop before the solve: "Nespočteno!", the
+// bar ended, the window as it was at the click.
 TEST_P(Refusals, ShowTheirMessageAndStop) {
     const Refusal& r = GetParam();
     r.setUp(*this, *window);
     const std::string before = program().Vysledky;
+    std::map<std::string, std::string> shown = morvtest::shownState(*window);
     boxes.answer(platform::answer::Ok);
     calculate();
     ASSERT_FALSE(boxes.boxes().empty());
     EXPECT_EQ(boxes.boxes()[0].text, r.message);
     EXPECT_EQ(boxes.boxes()[0].style, r.style);
-    EXPECT_EQ(status().toStdString(), r.status);
-    EXPECT_EQ(bar.isVisible(), r.barShown);
+    EXPECT_EQ(status().toStdString(), "Nespočteno!");
+    EXPECT_FALSE(bar.isVisible());
     EXPECT_EQ(program().Vysledky, before);
+    shown["label lblStav"] = "Nespočteno!";
+    EXPECT_EQ(morvtest::differences(morvtest::shownState(*window), shown), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Driver, Refusals,
     ::testing::Values(
         Refusal{"BothMediaLiquid", [](auto&, morv::frmHE& w) { w.cmbSkT->setCurrentText("kapalné"); },
-                "Aspoň jedno médium musí být plynné!", 48, "Počítám...", false},
+                "Aspoň jedno médium musí být plynné!", 48},
         Refusal{"ShortTubes", [](auto&, morv::frmHE& w) { text(w, "txtPark_3", "0.049"); },
-                "Nerálná konstrukční data! Zkontrolujte!", 16, "Počítám...", false},
+                "Nerálná konstrukční data! Zkontrolujte!", 16},
         Refusal{"TinyFlow", [](auto&, morv::frmHE& w) { text(w, "txtPar_1", "0.0002"); },
-                "Nerálná základní data! Zkontrolujte!", 16, "Počítám...", false},
+                "Nerálná základní data! Zkontrolujte!", 16},
         Refusal{"CondensingInletColderThanTheWater",
                 [](auto&, morv::frmHE& w) {
                     text(w, "txtPar_3", "15");
                     text(w, "txtPar_5", "10");
                 },
-                "Vstupní teplota kondenzovaného proudu musí být vyšší,\r\nnež kondenzačního!", 16,
-                "Počítám...", false},
+                "Vstupní teplota kondenzovaného proudu musí být vyšší,\r\nnež kondenzačního!", 16},
         Refusal{
             "FourUnknowns", [](auto&, morv::frmHE& w) { w.chkPar[2]->setChecked(true); },
             "Nevybrali jste správně 3 neznámé k výpočtu!\r\nNebo zadáváte přeurčené známé (Q a údaje jednoho "
             "proudu)",
-            16, "Nespočteno!", false},
+            16},
         Refusal{"NoComposition", [](auto&, morv::frmHE&) { program().Vymenik().TrbP = platform::Variant(); },
-                "Zkontrolujte, zda bylo zadáno a spočteno složení proudů!", 48, "Počítám...", false},
+                "Zkontrolujte, zda bylo zadáno a spočteno složení proudů!", 48},
         Refusal{"UnreadableBox", [](auto&, morv::frmHE& w) { text(w, "txtPar_3", ""); },
                 "Nelze přečíst: Vstupní teplota (°C) - Prostor pláště na listu 'Základní'!\r\n"
                 "Výpočet - Chyba č.  13\r\nType mismatch",
-                16, "Nespočteno!", false},
+                16},
         Refusal{
             "WaterTooLittleForFixedWater",
             [](auto&, morv::frmHE& w) {
@@ -174,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
                 text(w, "txtPar_0", "0.5");
             },
             "Zadané množství chladící vody nestačí na zkondenzování!\r\nPotřebujete min. 26.7407 kg/s vody",
-            48, "Nespočteno!", false}),
+            48}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Calculation, BoxThatCannotBeTakenIsNamedWithItsTab) {
@@ -324,15 +328,18 @@ TEST_F(Calculation, IterationLimitShowsTheResidualsAndWritesNoReport) {
     EXPECT_NE(box("txtPar_6")->text(), "1111.0");
 }
 
-// Pressure drops are shown only by a calculation that converged: one that ends without them
-// leaves their boxes empty and uncoloured, not showing those of the calculation before.
-TEST_F(Calculation, CalculationWithoutPressureDropsLeavesTheirBoxesEmptyAndUncoloured) {
+// Pressure drops are shown only by a calculation that converged: a solve that did not
+// converge leaves their boxes empty and uncoloured, not showing those of the calculation
+// before; a calculation refused before its solve leaves them as they were shown, colours
+// included.
+TEST_F(Calculation, PressureDropsAreThoseOfTheConvergedSolveTheWindowShows) {
     const struct {
         const char* what;
         std::function<void()> setUp;
-    } cases[] = {
-        {"no convergence", [] { program().MaxIter = 1; }},
-        {"refused", [this] { control<QComboBox>("cmbSkT")->setCurrentText(QStringLiteral("kapalné")); }}};
+        bool kept;
+    } cases[] = {{"no convergence", [] { program().MaxIter = 1; }, false},
+                 {"refused",
+                  [this] { control<QComboBox>("cmbSkT")->setCurrentText(QStringLiteral("kapalné")); }, true}};
     const QColor plain = QLineEdit().palette().color(QPalette::Text);
     for (const char sep : {'.', ','})
         for (const auto& c : cases) {
@@ -346,6 +353,11 @@ TEST_F(Calculation, CalculationWithoutPressureDropsLeavesTheirBoxesEmptyAndUncol
             ASSERT_FALSE(box("txtDp_14")->text().isEmpty());
             // A result outside its usual range is shown red.
             morv::setTextColour(*box("txtDp_7"), morv::colour::outOfRange);
+            std::vector<std::pair<QString, QColor>> shown;
+            for (int i = 0; i < 30; ++i) {
+                QLineEdit* b = box(QStringLiteral("txtDp_%1").arg(i));
+                shown.emplace_back(b->text(), b->palette().color(QPalette::Text));
+            }
 
             c.setUp();
             boxes.answer(platform::answer::Ok);
@@ -353,8 +365,8 @@ TEST_F(Calculation, CalculationWithoutPressureDropsLeavesTheirBoxesEmptyAndUncol
             ASSERT_EQ(boxes.boxes().size(), 1u);
             for (int i = 0; i < 30; ++i) {
                 QLineEdit* b = box(QStringLiteral("txtDp_%1").arg(i));
-                EXPECT_EQ(b->text(), QString()) << i;
-                EXPECT_EQ(b->palette().color(QPalette::Text), plain) << i;
+                EXPECT_EQ(b->text(), c.kept ? shown[size_t(i)].first : QString()) << i;
+                EXPECT_EQ(b->palette().color(QPalette::Text), c.kept ? shown[size_t(i)].second : plain) << i;
             }
             boxes->clear();
         }
@@ -408,7 +420,7 @@ protected:
 
 TEST_F(CalculationOnFixtureShell, PropertyLibraryErrorIsFatalAndWritesNothingBack) {
     shell->etag = [](double) -> double { platform::raise(kwelar::ChybaVypoctu, "KWELAR - ETAG"); };
-    const QString duty = box("txtPar_6")->text();
+    std::map<std::string, std::string> shown = morvtest::shownState(*window);
     const double Q = program().Vymenik().Q;
     boxes.answer(platform::answer::Ok);
     calculate();
@@ -417,7 +429,10 @@ TEST_F(CalculationOnFixtureShell, PropertyLibraryErrorIsFatalAndWritesNothingBac
     EXPECT_EQ(boxes.boxes()[0].style, 16);
     EXPECT_EQ(boxes.boxes()[0].title, "MORV - výpočet");
     EXPECT_FALSE(bar.isVisible());
-    EXPECT_EQ(box("txtPar_6")->text(), duty);
+    // The calculation ended without a result: the window shows what it showed, the start
+    // estimates of the solve (an area of the tubes) included.
+    shown["label lblStav"] = "Nespočteno!";
+    EXPECT_EQ(morvtest::differences(morvtest::shownState(*window), shown), "");
     EXPECT_EQ(program().Vymenik().Q, Q);
     EXPECT_EQ(program().Vysledky, "");
 }
@@ -445,4 +460,13 @@ TEST_F(CalculationOnFixtureShell, SingularStepShowsItsStatus) {
         << status().toStdString();
     EXPECT_FALSE(bar.isVisible());
     EXPECT_EQ(program().Vysledky, "");
+    // The analysis has no solution to start from, and says so.
+    boxes.answer(platform::answer::Ok);
+    QTest::mouseClick(control<QPushButton>("cmdAnal"), Qt::LeftButton);
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(boxes.boxes()[0].text,
+              "Nejprve musí být proveden základní výpočet!\r\nPoslední výpočet nedospěl k "
+              "řešení (" +
+                  status().trimmed().toStdString() + ").");
+    EXPECT_TRUE(modalsShown.empty());
 }

@@ -12,7 +12,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -27,13 +26,10 @@ using namespace morv;
 
 namespace {
 
-//! A stand-in for the main window: its construction boxes, the condenser-type combo and the
-//! status label.
+//! A stand-in for the main window: its construction boxes and the condenser-type combo.
 struct MainWindow {
     QWidget widget;
     std::array<QLineEdit*, 23> txtPark{};
-    //! The status of the last calculation, a solved task's at the start.
-    QLabel* lblStav;
 
     MainWindow() {
         for (int i = 0; i < 23; ++i) {
@@ -42,8 +38,6 @@ struct MainWindow {
         }
         auto* cmbChar = new QComboBox(&widget);
         cmbChar->setObjectName("cmbChar");
-        lblStav = new QLabel(QStringLiteral(" 7  iterací"), &widget);
-        lblStav->setObjectName("lblStav");
     }
     QString text(int i) const { return txtPark[size_t(i)]->text(); }
     void set(int i, const QString& t) { txtPark[size_t(i)]->setText(t); }
@@ -250,7 +244,6 @@ TEST_F(Sketch, ImpossibleSheetsAreRefusedAndNothingIsWrittenBack) {
             EXPECT_EQ(window->result(), QDialog::Rejected);
             EXPECT_EQ(text("Text2"), "");
             EXPECT_EQ(main.text(4), "77");
-            EXPECT_EQ(main.lblStav->text(), " 7  iterací");
         }
 }
 
@@ -276,7 +269,6 @@ TEST_F(Sketch, CountsBeyondTheConstructionAreNotWrittenBack) {
         EXPECT_EQ(text("Text2"), "87517");
         EXPECT_EQ(main.text(4), "77");
         EXPECT_EQ(main.text(12), "0");
-        EXPECT_EQ(main.lblStav->text(), " 7  iterací");
     }
 }
 
@@ -313,19 +305,6 @@ TEST_F(Sketch, TypedCountsAreWrittenBackUpToTheLimitOfTheConstruction) {
             EXPECT_EQ(main.text(10), c.centralRow);
         }
     }
-}
-
-// The construction written back is no longer the one calculated: the status reads as after
-// an Enter in a main quantity, so the sensitivity analysis waits for a new calculation.
-TEST_F(Sketch, WriteBackLeavesTheTaskUncalculated) {
-    main.construction("0.4", "0.025", "0.065", "0.065", "1");
-    open();
-    window->close();
-    EXPECT_EQ(main.lblStav->text(), " 7  iterací");
-    open();
-    QTest::mouseClick(find<QPushButton>("cmdKonc"), Qt::LeftButton);
-    EXPECT_EQ(window->result(), QDialog::Accepted);
-    EXPECT_EQ(main.lblStav->text(), "Nespočteno");
 }
 
 TEST_F(Sketch, FaultyDimensionTypedInTheWindowIsRefusedByKresli) {

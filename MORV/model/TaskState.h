@@ -1,0 +1,99 @@
+#pragma once
+//! The state of the design task, kept beside the model: how the last calculation ended and
+//! every input it read. The main window's status line shows it, and the sensitivity analysis
+//! asks it whether it may start from the calculation; no text of a window decides it.
+//!
+//! The inputs a calculation read are recorded as the calculation leaves them shown (the solved
+//! unknowns written back into their boxes): the window holds the calculated task exactly while
+//! what it holds now equals that record, however it was changed since (typed with or without
+//! Enter, written by another window, chosen in a list) and whatever changed it back.
+
+#include "MorvModel/MorvModelExport.h"
+#include "Platform/Variant.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace morv {
+
+class ProgramState;
+struct DesignSolveResult;
+
+//! Every input of the task that a calculation reads, each under its caption, in a fixed
+//! order: the window's box texts, marks and lists, then the model's own inputs
+//! (`addModelInputs`).
+class MORVMODEL_EXPORT TaskInputs {
+public:
+    void add(std::string caption, std::string value);
+    //! The captions of the inputs whose values differ from those in `before`, in order; an
+    //! input that only one of the two holds counts as changed.
+    std::vector<std::string> changedSince(const TaskInputs& before) const;
+    bool operator==(const TaskInputs&) const = default;
+
+private:
+    std::vector<std::pair<std::string, std::string>> m_items;
+};
+
+//! Adds the inputs that the model holds and no box shows: the method of the condensing side,
+//! both fixed coefficients and each stream's composition (its components' names with their mole
+//! and mass fractions), every number exactly.
+MORVMODEL_EXPORT void addModelInputs(ProgramState& state, TaskInputs& inputs);
+
+//! How the last calculation of the task ended, or why there is none. The outcomes of a solve
+//! that ran come last, from `Converged` on: only they have inputs recorded.
+enum class TaskOutcome {
+    None,           //!< nothing loaded or calculated since the program started
+    Uncalculated,   //!< the model holds a task that no calculation has solved (loaded, entered)
+    Calculating,    //!< a calculation is running
+    Stopped,        //!< the last calculation stopped before its solve (refused, cancelled)
+    Failed,         //!< the last calculation ended with an error
+    Converged,      //!< the last solve converged
+    IterationLimit, //!< the last solve reached its iteration limit
+    Singular,       //!< the last solve met a singular step
+    NoSolution,     //!< the last solve ended without converging for another reason
+};
+
+//! Whatever the window holds of the task now, asked only when the state needs it.
+using TaskInputsNow = std::function<TaskInputs()>;
+
+class MORVMODEL_EXPORT TaskState {
+public:
+    //! A calculation starts.
+    void start();
+    //! The calculation stopped before its solve: no solution, nothing of it counts.
+    void stop();
+    //! The calculation ended with an error.
+    void fail();
+    //! The solve ran: its outcome (converged only as `DesignSolveResult::converged` says),
+    //! its iteration count and the inputs as the calculation leaves them shown.
+    void finish(const DesignSolveResult& result, TaskInputs read);
+    //! The model no longer holds a calculation: a task was loaded, a composition entered, the
+    //! program's objects released.
+    void forget();
+
+    TaskOutcome outcome() const noexcept { return m_outcome; }
+    //! The window holds what a converged calculation read: an analysis may start from it.
+    bool calculated(const TaskInputsNow& now) const;
+    //! The text of the status line: "" before any task, "Nespočteno" for a task not calculated
+    //! (loaded, entered, or changed since its calculation), "Počítám...", "Nespočteno!" after a
+    //! calculation that stopped, failed or found no solution, and after a solve whose inputs the
+    //! window still holds the iteration count with "  iterací", "  it. DIVERGENCE!" or
+    //! "  it. SINGULARITA!".
+    std::string status(const TaskInputsNow& now) const;
+    //! Why an analysis may not start from the calculation: "Nejprve musí být proveden základní
+    //! výpočet!" and, on a line of its own, what the last calculation did or which inputs
+    //! changed since it; "" when the window holds what a converged calculation read.
+    std::string analysisRefusal(const TaskInputsNow& now) const;
+
+private:
+    //! A solve ran, so the inputs it read are recorded.
+    bool solved() const noexcept;
+
+    TaskOutcome m_outcome = TaskOutcome::None;
+    platform::Variant m_iterations;
+    TaskInputs m_read;
+};
+
+} // namespace morv
