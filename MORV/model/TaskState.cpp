@@ -15,6 +15,8 @@ const std::string Crlf = "\r\n";
 const std::string noCalculation = "Nejprve musí být proveden základní výpočet!";
 //! The status of a task that the window holds and no calculation solved.
 const std::string uncalculated = "Nespočteno";
+//! The status of a solve that found no point where the task's equations hold.
+const std::string noSolution = "Řešení nenalezeno!";
 //! The changed inputs a refusal names before it says there are more.
 constexpr size_t namedChanges = 3;
 
@@ -83,6 +85,8 @@ void TaskState::fail() {
 void TaskState::finish(const DesignSolveResult& result, TaskInputs read) {
     if (result.converged())
         m_outcome = TaskOutcome::Converged;
+    else if (result.step || result.ID == platform::Variant(int16_t{0}))
+        m_outcome = TaskOutcome::NoSolution;
     else if (result.ID == platform::Variant(int16_t{1}))
         m_outcome = TaskOutcome::IterationLimit;
     else if (result.ID == platform::Variant(int16_t{2}))
@@ -118,8 +122,9 @@ std::string TaskState::status(const TaskInputsNow& now) const {
         return "Počítám...";
     case TaskOutcome::Stopped:
     case TaskOutcome::Failed:
-    case TaskOutcome::NoSolution:
         return "Nespočteno!";
+    case TaskOutcome::NoSolution:
+        return noSolution;
     case TaskOutcome::Converged:
         return iterations + "  iterací";
     case TaskOutcome::IterationLimit:

@@ -52,7 +52,7 @@ enum class TaskOutcome {
     Converged,      //!< the last solve converged
     IterationLimit, //!< the last solve reached its iteration limit
     Singular,       //!< the last solve met a singular step
-    NoSolution,     //!< the last solve ended without converging for another reason
+    NoSolution,     //!< the last solve found no point where the equations hold
 };
 
 //! Whatever the window holds of the task now, asked only when the state needs it.
@@ -66,8 +66,10 @@ public:
     void stop();
     //! The calculation ended with an error.
     void fail();
-    //! The solve ran: its outcome (converged only as `DesignSolveResult::converged` says),
-    //! its iteration count and the inputs as the calculation leaves them shown.
+    //! The solve ran: its outcome (converged only as `DesignSolveResult::converged` says; no
+    //! solution after a Newton solve that converged to a point that is none, or where the rate
+    //! equation jumps across zero), its iteration count and the inputs as the calculation
+    //! leaves them shown.
     void finish(const DesignSolveResult& result, TaskInputs read);
     //! The model no longer holds a calculation: a task was loaded, a composition entered, the
     //! program's objects released.
@@ -78,8 +80,9 @@ public:
     bool calculated(const TaskInputsNow& now) const;
     //! The text of the status line: "" before any task, "Nespočteno" for a task not calculated
     //! (loaded, entered, or changed since its calculation), "Počítám...", "Nespočteno!" after a
-    //! calculation that stopped, failed or found no solution, and after a solve whose inputs the
-    //! window still holds the iteration count with "  iterací", "  it. DIVERGENCE!" or
+    //! calculation that stopped or failed, and after a solve whose inputs the window still
+    //! holds "Řešení nenalezeno!" when it found no point where the equations hold (never an
+    //! iteration count), else the iteration count with "  iterací", "  it. DIVERGENCE!" or
     //! "  it. SINGULARITA!".
     std::string status(const TaskInputsNow& now) const;
     //! Why an analysis may not start from the calculation: "Nejprve musí být proveden základní

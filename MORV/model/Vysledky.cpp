@@ -1,5 +1,7 @@
 #include "MORV/model/Vysledky.h"
 
+#include "MORV/model/SolutionSearch.h"
+
 #include "Platform/Conversions.h"
 #include "Platform/Format.h"
 
@@ -34,6 +36,13 @@ constexpr int16_t heatTransferTabs[21] = {2, 2, 2, 3, 2, 2, 2, 3, 2, 2, 3, 3, 3,
 constexpr int16_t tubeDropTabs[15] = {3, 3, 3, 2, 2, 2, 3, 3, 2, 2, 3, 3, 2, 2, 2};
 constexpr int16_t shellDropTabs[15] = {2, 3, 2, 2, 2, 2, 3, 3, 2, 2, 3, 3, 2, 2, 2};
 
+//! The heading of a report and its identification line.
+std::string reportHeading(const TARMST& m) {
+    return "VÝPOČET TRUBKOVÉHO KONDENZÁTORU" + Crlf + Crlf + "Název:    " + m.Nazev + tabs(2) +
+           "KodZn.:  " + codeText(m.Kod) + tabs(2) +
+           "Č.aparátu: " + std::to_string(static_cast<int16_t>(m.Numb)) + Crlf;
+}
+
 } // namespace
 
 void PridejRadek(ProgramState& state, std::string& target, const std::string& label,
@@ -59,9 +68,7 @@ void VypisVysledky(ProgramState& st, const ReportBoxes& b) {
                      const std::string& c) { v += label + tabs(n1) + a + tabs(n2) + c + Crlf; };
     using platform::Variant;
 
-    v += "VÝPOČET TRUBKOVÉHO KONDENZÁTORU" + Crlf + Crlf;
-    v += "Název:    " + m.Nazev + tabs(2) + "KodZn.:  " + codeText(m.Kod) + tabs(2) +
-         "Č.aparátu: " + std::to_string(static_cast<int16_t>(m.Numb)) + Crlf;
+    v += reportHeading(m);
     v += Crlf + "Základní parametry (zákl. jednotky SI):" + Crlf + tabs(4) + "Trubky" + tabs(2) + "Plášť" +
          Crlf;
     line2("Skupenství", 3, m.TrubKap ? "kapalné" : "plynné", 2, m.PlastKap ? "kapalné" : "plynné");
@@ -118,6 +125,10 @@ void VypisVysledky(ProgramState& st, const ReportBoxes& b) {
         }
     }
     v += Crlf + Crlf;
+}
+
+void VypisBezReseni(ProgramState& st, const DesignSolveResult& result) {
+    st.Vysledky += reportHeading(st.Vymenik()) + Crlf + noSolutionText(result) + Crlf;
 }
 
 } // namespace morv

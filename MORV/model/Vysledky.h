@@ -10,6 +10,7 @@
 //! are the line labels and the texts of its box arrays the values, handed in here as texts so
 //! the report is written without any window system.
 
+#include "MORV/model/DesignSolve.h"
 #include "MORV/model/ProgramState.h"
 #include "MorvModel/MorvModelExport.h"
 #include "Platform/Variant.h"
@@ -39,5 +40,9 @@ MORVMODEL_EXPORT void PridejRadek2(ProgramState& state, std::string& target, con
 //! Appends the report to `Vysledky`. A value that is not a number ends the report there with
 //! the run-time error; what was appended before stays.
 MORVMODEL_EXPORT void VypisVysledky(ProgramState& state, const ReportBoxes& boxes);
+
+//! Appends to the results what a calculation that found no solution reports: the heading and
+//! the identification line of the report, then `noSolutionText` of result and an empty line.
+MORVMODEL_EXPORT void VypisBezReseni(ProgramState& state, const DesignSolveResult& result);
 
 } // namespace morv

@@ -4,6 +4,7 @@
 #include "KWELARdll/model/KwelarConstants.h"
 #include "MORV/model/DesignSolve.h"
 #include "MORV/model/MorvConstants.h"
+#include "MORV/model/SolutionSearch.h"
 #include "MORV/model/Vysledky.h"
 #include "MORV/window/Vypocet.h"
 #include "MORV/window/frmHE.h"
@@ -369,6 +370,16 @@ void frmHE::cmdVypoc_Click() {
         platform::msgBox("Překročen max.počet iterací " + platform::numberText(st.MaxIter) + Crlf +
                              "Suma Abs reziduí = " + st.Prevodnik().RoundX(sum).toString(),
                          64, "MORV");
+    }
+    if (st.task.outcome() == TaskOutcome::NoSolution) {
+        // Why there is none, in a box and in the results.
+        const std::string why = noSolutionText(result);
+        platform::msgBox(why.substr(0, why.size() - Crlf.size()), 48, "MORV");
+        if (!chkVysl->isChecked() ||
+            platform::msgBox("Zapsat výsledky do okna výsledků?", 36, "HE") == platform::answer::Yes) {
+            VypisBezReseni(st, result);
+            txtRes->setPlainText(QString::fromStdString(st.Vysledky));
+        }
     }
     if (!result.converged()) return end();
 

@@ -523,6 +523,11 @@ TEST_F(SampleTask, CalculatingAgainNearABaffleStepGivesTheSameSolution) {
     }
     EXPECT_NEAR(areas[1], areas[0], 1e-4 * areas[0]);
     EXPECT_NEAR(areas[2], areas[0], 1e-4 * areas[0]);
+    // The solution is the shorter of two: below the step; past it the rate falls short of the
+    // duty and reaches it again before 1.9 m.
+    EXPECT_LT(he().xx(8).toDouble(), 1.80);
+    EXPECT_LT(rateResidualAt(1.80 * (1 + 1e-6)), -1e-4);
+    EXPECT_GT(rateResidualAt(1.9), 1e-4);
 
     ASSERT_EQ(morv::loadTask(program(), morvtest::sampleTaskPath(sampleTask)), 0);
     sketchedTubeSheet();

@@ -100,6 +100,7 @@ TEST_F(TaskCommands, LoadWhosePropertiesFailLeavesTheProgramAsItWas) {
     morv::DesignSolveResult solved;
     solved.status = morv::DesignSolveStatus::Solved;
     solved.ID = platform::Variant(int16_t{0});
+    solved.satisfied = true;
     program().task.finish(solved, {});
 
     // The sample task with methanol's substance number changed to one the database lacks.

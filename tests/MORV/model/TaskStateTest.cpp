@@ -26,6 +26,16 @@ morv::DesignSolveResult solve(morv::DesignSolveStatus status, int16_t ID, int16_
     r.status = status;
     r.ID = platform::Variant(ID);
     r.iterations = platform::Variant(iterations);
+    r.satisfied = status == morv::DesignSolveStatus::Solved && ID == 0;
+    return r;
+}
+
+//! A solve whose Newton method converged to a point where the equations do not hold, or with
+//! the rate equation jumping across zero at a step of the model.
+morv::DesignSolveResult noSolution(int16_t ID, bool step) {
+    morv::DesignSolveResult r = solve(morv::DesignSolveStatus::Solved, ID, 7);
+    r.satisfied = false;
+    if (step) r.step = morv::RateStep{1.0, 20.0, -1e-3, 1.0000001, 20.000002, 1e-2};
     return r;
 }
 
@@ -100,13 +110,21 @@ INSTANTIATE_TEST_SUITE_P(
                 [](TaskState& t) { t.finish(solve(morv::DesignSolveStatus::Solved, 2, 3), shown("20.000")); },
                 TaskOutcome::Singular, " 3  it. SINGULARITA!",
                 noCalculation + "\r\nPoslední výpočet nedospěl k řešení (3  it. SINGULARITA!)."},
-        // Converged is what the result says it is: a status 0 of a solve that did not run is no
-        // solution, and its status line shows no iterations.
+        // Converged is what the result says it is: a status 0 of a solve that did not run, or of a
+        // point where the equations do not hold, is no solution, and its status line shows no
+        // iterations; nor does a step of the rate equation across zero after the iteration limit.
         EndCase{
             "NoSolution",
             [](TaskState& t) { t.finish(solve(morv::DesignSolveStatus::Stopped, 0, 7), shown("20.000")); },
-            TaskOutcome::NoSolution, "Nespočteno!",
-            noCalculation + "\r\nPoslední výpočet nedospěl k řešení (Nespočteno!)."}),
+            TaskOutcome::NoSolution, "Řešení nenalezeno!",
+            noCalculation + "\r\nPoslední výpočet nedospěl k řešení (Řešení nenalezeno!)."},
+        EndCase{"PointThatIsNoSolution",
+                [](TaskState& t) { t.finish(noSolution(0, false), shown("20.000")); },
+                TaskOutcome::NoSolution, "Řešení nenalezeno!",
+                noCalculation + "\r\nPoslední výpočet nedospěl k řešení (Řešení nenalezeno!)."},
+        EndCase{"RateJumpsAcrossZero", [](TaskState& t) { t.finish(noSolution(1, true), shown("20.000")); },
+                TaskOutcome::NoSolution, "Řešení nenalezeno!",
+                noCalculation + "\r\nPoslední výpočet nedospěl k řešení (Řešení nenalezeno!)."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // After a solve the task is calculated exactly while the window holds what it read: any input

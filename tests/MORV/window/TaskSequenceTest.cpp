@@ -9,6 +9,7 @@
 
 #include "KWELARdll/windows/SmesOknaQt.h"
 #include "MORV/window/frmMetod.h"
+#include "Platform/Conversions.h"
 #include "Platform/FileSystem.h"
 
 #include <QCheckBox>
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <optional>
@@ -558,6 +560,114 @@ TEST_P(TaskSequence, EveryStopBeforeTheSolveEndsAlike) {
         EXPECT_EQ(morvtest::differences(morvtest::shownState(*window), calculated), "") << stop.name;
         EXPECT_EQ(analyse("Vstupní teplota do trubek", "18", "22", "2"), analysed) << stop.name;
     }
+}
+
+//! The largest residual of the task's equations at the model's vector as a fraction of the
+//! duty, read until the coefficients the model keeps have settled (two readings in a row within
+//! 1e-7 of the duty).
+double settledResidual() {
+    morv::TARMST& m = program().Vymenik();
+    platform::VArray x(0, 9), F(0, 3), z(0, 10);
+    for (int16_t i = 1; i <= 8; ++i)
+        x(i) = m.xx(i);
+    platform::Variant n(int16_t{3});
+    const double duty = std::fabs(1e4 * x(7).toDouble());
+    double largest = 0.0;
+    std::array<double, 3> before{1e300, 1e300, 1e300};
+    for (int reading = 0; reading < 500; ++reading) {
+        program().Kondenzator().FUN(x, F, n, z);
+        double change = 0.0;
+        largest = 0.0;
+        for (int i = 0; i < 3; ++i) {
+            change = std::max(change, std::fabs(F(i + 1).toDouble() - before[size_t(i)]));
+            largest = std::max(largest, std::fabs(F(i + 1).toDouble()));
+            before[size_t(i)] = F(i + 1).toDouble();
+        }
+        if (change <= 1e-7 * duty) break;
+    }
+    return largest / duty;
+}
+
+// The sample with the tube sheet the sketch lays out in its shell (273 tubes, 17 in the
+// central row, 19 rows): the baffle count of the condensate loading steps at 1.80 m, close to
+// the solution. Each calculation that shows its iterations satisfies its equations, pressed
+// again it gives the same design, and the task loaded anew gives it at once.
+TEST_P(TaskSequence, CalculationsNearABaffleStepAreSolutionsOfOneDesign) {
+    const auto takeTubeSheet = [this] {
+        onModal([](QDialog& d) {
+            return morvtest::drive(d, [](QDialog& w) {
+                QTest::mouseClick(w.findChild<QPushButton*>("cmdKonc"), Qt::LeftButton);
+            });
+        });
+        click("cmdTrubk");
+        EXPECT_EQ(box("txtPark_4")->text(), QStringLiteral("273"));
+        EXPECT_EQ(box("txtPark_10")->text(), QStringLiteral("17"));
+        EXPECT_EQ(box("txtPark_11")->text(), QStringLiteral("19"));
+    };
+    calculate();
+    takeTubeSheet();
+    std::vector<double> areas;
+    for (int calculation = 0; calculation < 3; ++calculation) {
+        calculate();
+        EXPECT_LE(settledResidual(), 1e-4) << calculation;
+        areas.push_back(platform::regionalNumber(box("txtPar_7")->text().toStdString()));
+        // The shorter of the two designs: its tube length is below the step.
+        EXPECT_LT(program().Vymenik().xx(8).toDouble(), 1.80) << calculation;
+    }
+    for (double area : areas)
+        EXPECT_NEAR(area, areas[0], 1e-4 * areas[0]);
+
+    load();
+    takeTubeSheet();
+    calculate();
+    EXPECT_EQ(platform::regionalNumber(box("txtPar_7")->text().toStdString()), areas[0]);
+}
+
+// Catalogue row 800625 with half the sample's flows: the rate equation jumps across zero where
+// the condensate film changes its regime, so no tube length meets the duty. The calculation
+// shows no iterations: the status says that no solution was found, a message and the results
+// name the length, the area and the residual on both sides of the step, no pressure drop is
+// shown, and the analysis refuses.
+TEST_P(TaskSequence, CalculationWithoutASolutionSaysWhyAndShowsNoIterations) {
+    click("cmdNorm");
+    control<platform::FlexGrid>("flxG2")->setCurrentCell(55, 0);
+    window->flxG2_KeyPress(13);
+    ASSERT_EQ(box("txtKod")->text(), "800625");
+    enter("txtPar_0", "13.285");
+    enter("txtPar_1", "0.5");
+    boxes.answer(platform::answer::Ok);
+    click("cmdVypoc");
+    EXPECT_EQ(status(), QStringLiteral("Řešení nenalezeno!"));
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    const std::string& message = boxes.boxes()[0].text;
+    EXPECT_EQ(message.rfind("Rovnice výměníku nemají řešení: rovnice prostupu tepla přeskakuje nulu\r\n"
+                            "při délce trubek " +
+                                typed("0.62392").toStdString() + " m",
+                            0),
+              0u)
+        << message;
+    EXPECT_NE(message.find("\r\nPod skokem: délka " + typed("0.62392").toStdString() + " m, plocha "),
+              std::string::npos)
+        << message;
+    EXPECT_NE(message.find("\r\nNad skokem: délka "), std::string::npos) << message;
+    EXPECT_EQ(boxes.boxes()[0].style, 48);
+    // The results hold the same lines after the report's heading.
+    const std::string results = control<QPlainTextEdit>("txtRes")->toPlainText().toStdString();
+    EXPECT_NE(results.find("VÝPOČET TRUBKOVÉHO KONDENZÁTORU"), std::string::npos);
+    EXPECT_NE(results.find("Pod skokem: délka " + typed("0.62392").toStdString()), std::string::npos)
+        << results;
+    EXPECT_TRUE(box("txtDp_29")->text().isEmpty());
+    // Pictures of the main tab and of the results, when pictures are asked for.
+    if (const QByteArray shots = qgetenv("MORV_SCREENSHOTS"); !shots.isEmpty() && GetParam() == ',') {
+        window->resize(1180, 660);
+        for (const int tab : {0, 6}) {
+            control<QTabWidget>("SSTab1")->setCurrentIndex(tab);
+            QApplication::processEvents();
+            EXPECT_TRUE(window->grab().save(QString::fromLocal8Bit(shots) +
+                                            QStringLiteral("/frmHE-no-solution-%1.png").arg(tab)));
+        }
+    }
+    expectAnalysisRefused("no solution", "Poslední výpočet nedospěl k řešení (Řešení nenalezeno!).");
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, TaskSequence, ::testing::Values('.', ','),

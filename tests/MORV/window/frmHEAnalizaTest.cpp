@@ -84,8 +84,8 @@ protected:
 };
 
 // The analysis starts only from a converged calculation of what the window holds: a loaded
-// task and a solve that stopped at its iteration limit are refused with the reason; a converged
-// one opens the settings.
+// task is refused, a converged calculation opens the settings, and a solve that stopped at its
+// iteration limit after it is refused with the reason.
 TEST_F(Analysis, RefusedWithoutAConvergedCalculationToStartFrom) {
     const struct {
         const char* name;
@@ -93,23 +93,29 @@ TEST_F(Analysis, RefusedWithoutAConvergedCalculationToStartFrom) {
         const char* reason; //!< the line after the refusal; "" none, nullptr: no refusal
     } cases[] = {
         {"loaded", [] {}, ""},
-        {"iteration limit",
-         [this] {
-             program().MaxIter = 1;
-             boxes.answer(platform::answer::Ok);
-             QTest::mouseClick(control<QPushButton>("cmdVypoc"), Qt::LeftButton);
-             program().MaxIter = 100;
-         },
-         "\r\nPoslední výpočet nedospěl k řešení (2  it. DIVERGENCE!)."},
         {"converged",
          [this] {
              calculate({0, 1, 7});
          },
          nullptr},
+        // With the area known no search on the tube length follows the Newton solve: a second
+        // solve from the estimates stops at the limit too.
+        {"iteration limit",
+         [this] {
+             program().MaxIter = 1;
+             for (int i = 0; i < 8; ++i)
+                 window->chkPar[size_t(i)]->setChecked(i == 0 || i == 4 || i == 6);
+             control<QLineEdit>("txtPar_0")->setText("60");
+             boxes.answer(platform::answer::Ok);
+             QTest::mouseClick(control<QPushButton>("cmdVypoc"), Qt::LeftButton);
+             program().MaxIter = 100;
+         },
+         "\r\nPoslední výpočet nedospěl k řešení (4  it. DIVERGENCE!)."},
     };
     for (const auto& c : cases) {
         c.before();
         const size_t before = boxes.boxes().size();
+        const std::vector<std::string> modals = modalsShown;
         if (c.reason) {
             boxes.answer(platform::answer::Ok);
             analyse();
@@ -117,14 +123,15 @@ TEST_F(Analysis, RefusedWithoutAConvergedCalculationToStartFrom) {
             EXPECT_EQ(boxes.boxes().back().text, std::string(refused) + c.reason) << c.name;
             EXPECT_EQ(boxes.boxes().back().style, 16);
             EXPECT_EQ(boxes.boxes().back().title, "MORV");
-            EXPECT_TRUE(modalsShown.empty()) << c.name;
+            EXPECT_EQ(modalsShown, modals) << c.name;
         } else {
             onModal([](QDialog& d) {
                 d.reject();
                 return d.result();
             });
             analyse();
-            EXPECT_EQ(modalsShown, std::vector<std::string>{"frmAnal"}) << c.name;
+            EXPECT_EQ(modalsShown.size(), modals.size() + 1) << c.name;
+            EXPECT_EQ(modalsShown.back(), "frmAnal") << c.name;
             EXPECT_EQ(boxes.boxes().size(), before);
         }
     }

@@ -38,6 +38,16 @@ protected:
     QString status() { return control<QLabel>("lblStav")->text(); }
     //! Presses the calculation button with the mouse.
     void calculate() { QTest::mouseClick(control<QPushButton>("cmdVypoc"), Qt::LeftButton); }
+    //! A Newton solve that stops at an iteration limit of 1: with the area known (the unknowns
+    //! the water flow, its outlet temperature and the duty) no search on the tube length
+    //! follows it, and from a water flow of 60 kg/s neither the estimates nor one iteration
+    //! from them satisfy the equations.
+    void iterationLimitOfOne() {
+        program().MaxIter = 1;
+        control<QCheckBox>("chkPar_7")->setChecked(false);
+        control<QCheckBox>("chkPar_4")->setChecked(true);
+        box("txtPar_0")->setText("60");
+    }
 };
 
 } // namespace
@@ -313,7 +323,7 @@ TEST_F(Calculation, InertsSetTheDampingAndTolerance) {
 }
 
 TEST_F(Calculation, IterationLimitShowsTheResidualsAndWritesNoReport) {
-    program().MaxIter = 1;
+    iterationLimitOfOne();
     boxes.answer(platform::answer::Ok);
     calculate();
     EXPECT_TRUE(QRegularExpression("^ \\d+  it\\. DIVERGENCE!$").match(status()).hasMatch())
@@ -337,7 +347,7 @@ TEST_F(Calculation, PressureDropsAreThoseOfTheConvergedSolveTheWindowShows) {
         const char* what;
         std::function<void()> setUp;
         bool kept;
-    } cases[] = {{"no convergence", [] { program().MaxIter = 1; }, false},
+    } cases[] = {{"no convergence", [this] { iterationLimitOfOne(); }, false},
                  {"refused",
                   [this] { control<QComboBox>("cmbSkT")->setCurrentText(QStringLiteral("kapalné")); }, true}};
     const QColor plain = QLineEdit().palette().color(QPalette::Text);
