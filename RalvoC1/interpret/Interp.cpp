@@ -5,6 +5,7 @@
 #include "RalvoC1/interpret/Operands.h"
 
 #include <charconv>
+#include <optional>
 #include <string_view>
 #include <system_error>
 
@@ -52,7 +53,7 @@ double readNumber(std::string_view text) {
 class Evaluation {
 public:
     Evaluation(std::string_view s, int16_t mode, const VArray& Pr, const VArray& Y)
-        : m_s(s), m_mode(mode), m_Pr(Pr), m_Y(Y), m_firstBlank(s.find(' ')) {}
+        : m_s(s), m_mode(mode), m_Pr(Pr), m_Y(Y) {}
 
     //! The value of the whole text; false with code() set when it has none.
     bool run(double& value) {
@@ -65,6 +66,22 @@ public:
 private:
     bool atEnd() const { return m_pos >= m_s.size(); }
     char peek() const { return m_s[m_pos]; }
+    // A blank at the position: a blank, tab, line feed, carriage return or no-break space
+    // (platform::blankAt), each refused as a blank is.
+    bool atBlank() const { return platform::blankAt(m_s, m_pos) != 0; }
+    // Whether the text holds a blank of any kind anywhere, found at the first need.
+    bool holdsBlank() {
+        if (!m_holdsBlank) {
+            m_holdsBlank = false;
+            for (size_t at = m_s.find_first_of(" \t\n\r\xC2\xE2"); at != std::string_view::npos;
+                 at = m_s.find_first_of(" \t\n\r\xC2\xE2", at + 1))
+                if (platform::blankAt(m_s, at) != 0) {
+                    m_holdsBlank = true;
+                    break;
+                }
+        }
+        return *m_holdsBlank;
+    }
 
     bool fail(int16_t code) {
         m_code = code;
@@ -115,7 +132,7 @@ private:
         if (atEnd()) return fail(ipokCode::Syntax);
         const char c = peek();
         bool read;
-        if (c == ' ')
+        if (atBlank())
             return blank();
         else if (c == '(')
             read = parenthesized(value);
@@ -130,7 +147,7 @@ private:
         if (!read) return false;
         // An operand is followed by an operator, a ")" or the end of the text.
         if (atEnd() || isOperator(peek())) return true;
-        return peek() == ' ' ? blank() : fail(ipokCode::Syntax);
+        return atBlank() ? blank() : fail(ipokCode::Syntax);
     }
 
     // The text of a number runs to the next operator or "("; a sign right after an exponent
@@ -165,10 +182,12 @@ private:
 
     // A name runs to the next operator, "(" or blank; followed by "(" it names a function. A
     // sign right after "[" belongs to the index of a vector element, so Y[-1] is the element
-    // -1 (outside the vector), not Y[ minus 1].
+    // -1 (outside the vector), not Y[ minus 1]. A blank of any kind where the name ends,
+    // before its "(" or inside its index, is refused before the name is looked up, as the
+    // reading of the index would skip it.
     bool nameOrCall(double& value) {
         const size_t start = m_pos;
-        while (!atEnd() && peek() != '(' && peek() != ' ') {
+        while (!atEnd() && peek() != '(' && !atBlank()) {
             if (isOperator(peek())) {
                 const bool indexSign =
                     (peek() == '+' || peek() == '-') && m_pos > start && m_s[m_pos - 1] == '[';
@@ -176,6 +195,7 @@ private:
             }
             ++m_pos;
         }
+        if (atBlank()) return blank();
         const std::string_view name = m_s.substr(start, m_pos - start);
         if (!atEnd() && peek() == '(') {
             double argument;
@@ -190,7 +210,7 @@ private:
     // "(" expression ")", at the "(".
     bool parenthesized(double& value) {
         // A blank anywhere in the rest of the text is reported before the inner part is read.
-        if (m_firstBlank != std::string_view::npos) return blank();
+        if (holdsBlank()) return blank();
         if (m_depth == constants::interpMaxDepth) return fail(ipokCode::Syntax);
         ++m_pos;
         ++m_depth;
@@ -205,7 +225,7 @@ private:
     int16_t m_mode;
     const VArray& m_Pr;
     const VArray& m_Y;
-    size_t m_firstBlank;
+    std::optional<bool> m_holdsBlank;
     size_t m_pos = 0;
     int m_depth = 0;
     int16_t m_code = 0;
