@@ -236,28 +236,33 @@ size_t groupSeparatorAt(std::string_view text, size_t at) {
     return at < text.size() && text[at] == ' ' ? 1 : noBreakSpaceAt(text, at);
 }
 
-//! The end of the number that begins at text[at]: [sign] digits [separator digits] [exponent],
-//! its characters appended to `num` in the form decimalValue reads; `at` when no number begins
-//! there (no digit before the exponent).
-size_t scanNumber(std::string_view text, size_t at, const NumberSyntax& syntax, std::string& num) {
+//! Where a number ends, and whether its characters are already in the form decimalValue reads
+//! (no digit group, no minus other than "-", "." as its separator).
+struct NumberSpan {
+    size_t end;
+    bool plain;
+};
+
+//! The number that begins at text[at]: [sign] digits [separator digits] [exponent]; it ends at
+//! `at` when none begins there (no digit before the exponent). Nothing is copied.
+NumberSpan scanNumber(std::string_view text, size_t at, const NumberSyntax& syntax) {
     size_t i = at;
-    // The sign at text[i], if one stands there, appended as "+" or "-".
+    bool plain = true;
+    // The sign at text[i], if one stands there.
     auto sign = [&] {
         if (i < text.size() && text[i] == '+') {
-            num += text[i++];
-            return;
-        }
-        const size_t n = syntax.typed ? minusAt(text, i) : size_t{i < text.size() && text[i] == '-'};
-        if (n != 0) {
-            num += '-';
+            ++i;
+        } else if (const size_t n =
+                       syntax.typed ? minusAt(text, i) : size_t{i < text.size() && text[i] == '-'}) {
+            plain = plain && n == 1;
             i += n;
         }
     };
-    // The digits from text[i] on, appended; how many.
+    // The digits from text[i] on; how many.
     auto digits = [&] {
         const size_t from = i;
         while (i < text.size() && isDigit(text[i]))
-            num += text[i++];
+            ++i;
         return i - from;
     };
     sign();
@@ -269,29 +274,50 @@ size_t scanNumber(std::string_view text, size_t at, const NumberSyntax& syntax, 
             const bool group = g + 3 <= text.size() && isDigit(text[g]) && isDigit(text[g + 1]) &&
                                isDigit(text[g + 2]) && !(g + 3 < text.size() && isDigit(text[g + 3]));
             if (!group) break;
-            num.append(text.substr(g, 3));
+            plain = false;
             i = g + 3;
         }
     }
     size_t fraction = 0;
     if (i < text.size() && (text[i] == syntax.separator || text[i] == syntax.alsoSeparator)) {
-        num += '.';
+        plain = plain && text[i] == '.';
         ++i;
         fraction = digits();
     }
-    if (whole == 0 && fraction == 0) return at;
+    if (whole == 0 && fraction == 0) return {at, true};
     if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
         // The exponent counts only with its digits: "5e" is 5 followed by "e".
-        const size_t mantissaEnd = i, mantissaChars = num.size();
-        num += 'e';
+        const size_t mantissaEnd = i;
+        const bool plainMantissa = plain;
         ++i;
         sign();
         if (digits() == 0) {
             i = mantissaEnd;
-            num.resize(mantissaChars);
+            plain = plainMantissa;
         }
     }
-    return i;
+    return {i, plain};
+}
+
+//! The value of the number text[at, span.end) that scanNumber found: read in place when it is
+//! plain, otherwise from a copy without its group separators, with "-" for its minus and "."
+//! for its separator.
+double numberValue(std::string_view text, size_t at, const NumberSpan& span) {
+    const std::string_view number = text.substr(at, span.end - at);
+    if (span.plain) return decimalValue(number);
+    std::string num;
+    for (size_t k = 0; k < number.size();) {
+        if (const size_t n = minusAt(number, k)) {
+            num += '-';
+            k += n;
+        } else if (const size_t g = groupSeparatorAt(number, k)) {
+            k += g;
+        } else {
+            num += number[k] == ',' ? '.' : number[k];
+            ++k;
+        }
+    }
+    return decimalValue(num);
 }
 
 //! One number, blanks and tabs around it allowed, with `sep` as its decimal separator and an
@@ -302,9 +328,10 @@ bool tryWholeNumber(std::string_view text, char sep, double& out) {
         ++b;
     while (e > b && (text[e - 1] == ' ' || text[e - 1] == '\t'))
         --e;
-    std::string num;
-    if (scanNumber(text.substr(0, e), b, {sep, sep, false}, num) != e || b == e) return false;
-    const double r = decimalValue(num);
+    text = text.substr(0, e);
+    const NumberSpan span = scanNumber(text, b, {sep, sep, false});
+    if (span.end != e || b == e) return false;
+    const double r = numberValue(text, b, span);
     if (!std::isfinite(r)) return false;
     out = r;
     return true;
@@ -330,10 +357,9 @@ TypedNumber typedNumber(std::string_view text) {
     size_t at = 0;
     while (const size_t n = blankAt(text, at))
         at += n;
-    std::string num;
-    const size_t end = scanNumber(text, at, {Regional::decimalSeparator(), '.', true}, num);
-    if (end == at) return {};
-    return {end, decimalValue(num)};
+    const NumberSpan span = scanNumber(text, at, {Regional::decimalSeparator(), '.', true});
+    if (span.end == at) return {};
+    return {span.end, numberValue(text, at, span)};
 }
 
 } // namespace platform
