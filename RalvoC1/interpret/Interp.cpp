@@ -5,6 +5,7 @@
 #include "RalvoC1/interpret/Operands.h"
 
 #include <charconv>
+#include <cstring>
 #include <optional>
 #include <string_view>
 #include <system_error>
@@ -27,6 +28,11 @@ bool isDigit(char c) {
 // A name begins with a character from "A" to "z": the letters and [ \ ] _ and the grave accent.
 bool beginsName(char c) {
     return c >= 'A' && c <= 'z';
+}
+// A character that may begin a blank of platform::blankAt: a control character or blank, or
+// the lead byte of a no-break space. Any other character begins none.
+bool mayBeBlank(char c) {
+    return static_cast<unsigned char>(c) <= ' ' || c == '\xC2' || c == '\xE2';
 }
 
 // The lenient reading of the text of a number operand, which holds no blank of any kind
@@ -52,7 +58,7 @@ double readNumber(std::string_view text) {
 // false has set the failure code; the evaluation then ends at once.
 class Evaluation {
 public:
-    Evaluation(std::string_view s, int16_t mode, const VArray& Pr, const VArray& Y)
+    Evaluation(const std::string& s, int16_t mode, const VArray& Pr, const VArray& Y)
         : m_s(s), m_mode(mode), m_Pr(Pr), m_Y(Y) {}
 
     //! The value of the whole text; false with code() set when it has none.
@@ -69,16 +75,16 @@ private:
     // A blank at the position: a blank, tab, line feed, carriage return or no-break space
     // (platform::blankAt), each refused as a blank is.
     bool atBlank() const { return platform::blankAt(m_s, m_pos) != 0; }
-    // Whether the text holds a blank of any kind anywhere, found at the first need.
+    // Whether the text holds a blank of any kind anywhere, found at the first need. The text is
+    // a std::string's, so a null character follows it: strcspn looks for every byte that may
+    // begin a blank in one pass, and goes on past a null character inside the text.
     bool holdsBlank() {
         if (!m_holdsBlank) {
             m_holdsBlank = false;
-            for (size_t at = m_s.find_first_of(" \t\n\r\xC2\xE2"); at != std::string_view::npos;
-                 at = m_s.find_first_of(" \t\n\r\xC2\xE2", at + 1))
-                if (platform::blankAt(m_s, at) != 0) {
-                    m_holdsBlank = true;
-                    break;
-                }
+            for (size_t at = 0; at < m_s.size() && !*m_holdsBlank; ++at) {
+                at += std::strcspn(m_s.data() + at, " \t\n\r\xC2\xE2");
+                m_holdsBlank = platform::blankAt(m_s, at) != 0;
+            }
         }
         return *m_holdsBlank;
     }
@@ -131,10 +137,9 @@ private:
     bool operand(double& value) {
         if (atEnd()) return fail(ipokCode::Syntax);
         const char c = peek();
+        // A blank of any kind begins neither a parenthesis, an operator, a number nor a name.
         bool read;
-        if (atBlank())
-            return blank();
-        else if (c == '(')
+        if (c == '(')
             read = parenthesized(value);
         else if (isOperator(c))
             return fail(ipokCode::Syntax); // two operators in a row, or an empty operand
@@ -143,7 +148,7 @@ private:
         else if (beginsName(c))
             read = nameOrCall(value);
         else
-            return fail(ipokCode::Syntax);
+            return atBlank() ? blank() : fail(ipokCode::Syntax);
         if (!read) return false;
         // An operand is followed by an operator, a ")" or the end of the text.
         if (atEnd() || isOperator(peek())) return true;
@@ -187,7 +192,7 @@ private:
     // reading of the index would skip it.
     bool nameOrCall(double& value) {
         const size_t start = m_pos;
-        while (!atEnd() && peek() != '(' && !atBlank()) {
+        while (!atEnd() && peek() != '(' && !(mayBeBlank(peek()) && atBlank())) {
             if (isOperator(peek())) {
                 const bool indexSign =
                     (peek() == '+' || peek() == '-') && m_pos > start && m_s[m_pos - 1] == '[';
@@ -195,7 +200,7 @@ private:
             }
             ++m_pos;
         }
-        if (atBlank()) return blank();
+        if (!atEnd() && mayBeBlank(peek()) && atBlank()) return blank();
         const std::string_view name = m_s.substr(start, m_pos - start);
         if (!atEnd() && peek() == '(') {
             double argument;
