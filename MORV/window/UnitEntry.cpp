@@ -16,8 +16,10 @@ namespace morv {
 
 namespace {
 
-BoxReading refused(BoxReading r, Refusal why) {
+//! The reading of a refused text: the text is kept for the message.
+BoxReading refused(BoxReading r, std::string_view text, Refusal why) {
     r.refusal = why;
+    r.text = text;
     return r;
 }
 
@@ -126,19 +128,18 @@ BoxQuantity constructionBox(int i) {
 BoxReading readBoxText(std::string_view text, BoxQuantity quantity, const tovi::Tovi& units,
                        bool difference) {
     BoxReading r;
-    r.text = text;
     r.quantity = quantity;
     const std::string_view typed = platform::withoutEndBlanks(text);
-    if (typed.empty()) return refused(std::move(r), Refusal::Empty);
+    if (typed.empty()) return refused(std::move(r), text, Refusal::Empty);
     const platform::TypedNumber number = platform::typedNumber(typed);
-    if (number.end == 0) return refused(std::move(r), Refusal::NoNumber);
+    if (number.end == 0) return refused(std::move(r), text, Refusal::NoNumber);
     const std::string_view unit = typedUnit(typed.substr(number.end));
-    if (platform::typedNumber(unit).end != 0 || (!unit.empty() && unit.front() == '.'))
-        return refused(std::move(r), Refusal::SecondNumber);
+    if (!unit.empty() && (unit.front() == '.' || platform::typedNumber(unit).end != 0))
+        return refused(std::move(r), text, Refusal::SecondNumber);
     // Where the point is the decimal separator, a comma may group thousands: "2,500" is no 2.5.
-    if (platform::Regional::decimalSeparator() == '.' && number.end < typed.size() &&
-        typed[number.end] == ',')
-        return refused(std::move(r), Refusal::Comma);
+    if (number.end < typed.size() && typed[number.end] == ',' &&
+        platform::Regional::decimalSeparator() == '.')
+        return refused(std::move(r), text, Refusal::Comma);
     r.unit = unit;
     double value = number.value;
     if (!unit.empty() && unit != quantity.unit) {
@@ -148,17 +149,18 @@ BoxReading readBoxText(std::string_view text, BoxQuantity quantity, const tovi::
                 // The abbreviation the table does not hold, or the whole unit where that is none
                 // or holds a blank (a unit of two words).
                 r.unknown = c.unknown.empty() || holdsBlank(c.unknown) ? r.unit : std::move(c.unknown);
-                return refused(std::move(r), Refusal::UnknownUnit);
+                return refused(std::move(r), text, Refusal::UnknownUnit);
             }
-            if (c.fit == tovi::UnitFit::OtherQuantity) return refused(std::move(r), Refusal::OtherQuantity);
+            if (c.fit == tovi::UnitFit::OtherQuantity)
+                return refused(std::move(r), text, Refusal::OtherQuantity);
             value = c.value;
             if (difference) value -= units.convertUnits(0.0, r.unit, quantity.unit).value;
         } catch (const platform::RunTimeError&) {
             // A conversion beyond the double range.
-            return refused(std::move(r), Refusal::OutOfRange);
+            return refused(std::move(r), text, Refusal::OutOfRange);
         }
     }
-    if (!fitsField(value, quantity.field)) return refused(std::move(r), Refusal::OutOfRange);
+    if (!fitsField(value, quantity.field)) return refused(std::move(r), text, Refusal::OutOfRange);
     r.value = value;
     return r;
 }

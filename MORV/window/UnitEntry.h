@@ -75,7 +75,7 @@ enum class Refusal {
 struct BoxReading {
     Refusal refusal = Refusal::None;
     double value = 0;    //!< the value in the box's unit, when read
-    std::string text;    //!< the text read
+    std::string text;    //!< the text read, when refused
     std::string unit;    //!< the unit typed after the number; "" when none
     std::string unknown; //!< the abbreviation the unit table does not hold (UnknownUnit)
     BoxQuantity quantity;
