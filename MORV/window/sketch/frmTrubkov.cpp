@@ -213,27 +213,30 @@ void frmTrubkov::cmdKresli_Click() {
 }
 
 void frmTrubkov::cmdKonc_Click() {
-    // The counts go into 16-bit fields of the construction, the dimensions into its lengths: a
-    // text the main window's boxes would refuse, a count beyond what the construction holds
-    // among them, is not written, or the next calculation could not read it back.
-    const std::pair<QLineEdit*, BoxQuantity> read[] = {
-        {m_Text2, countBox},     {m_Text4, countBox},     {m_Text1, countBox},    {m_Text3[0], lengthBox},
-        {m_Text3[1], lengthBox}, {m_Text3[2], lengthBox}, {m_Text3[3], lengthBox}};
-    for (const auto& [box, quantity] : read)
-        if (const BoxReading r = reading(*box, quantity); !r.read()) {
-            refuse(*box, r, 16);
+    // The boxes written back, with what the main window's box takes. The counts go into 16-bit
+    // fields of the construction, the dimensions into its lengths: a text the main window's
+    // boxes would refuse, a count beyond what the construction holds among them, is not written,
+    // or the next calculation could not read it back.
+    struct WrittenBack {
+        int park;
+        QLineEdit* box;
+        BoxQuantity quantity;
+    };
+    const WrittenBack written[] = {{Tubes, m_Text2, countBox},
+                                   {CentralRow, m_Text4, countBox},
+                                   {Rows, m_Text1, countBox},
+                                   {ShellDiameter, m_Text3[0], lengthBox},
+                                   {TubeDiameter, m_Text3[1], lengthBox},
+                                   {PitchAcross, m_Text3[2], lengthBox},
+                                   {PitchAlong, m_Text3[3], lengthBox}};
+    for (const WrittenBack& w : written)
+        if (const BoxReading r = reading(*w.box, w.quantity); !r.read()) {
+            refuse(*w.box, r, 16);
             return;
         }
     // The texts go back as they stand, the counts of the last drawing included.
-    const std::pair<int, QLineEdit*> copies[] = {{ShellDiameter, m_Text3[0]},
-                                                 {TubeDiameter, m_Text3[1]},
-                                                 {PitchAcross, m_Text3[2]},
-                                                 {PitchAlong, m_Text3[3]},
-                                                 {Rows, m_Text1},
-                                                 {Tubes, m_Text2},
-                                                 {CentralRow, m_Text4}};
-    for (const auto& [index, source] : copies)
-        if (QLineEdit* target = park(index)) target->setText(source->text());
+    for (const WrittenBack& w : written)
+        if (QLineEdit* target = park(w.park)) target->setText(w.box->text());
     if (QLineEdit* target = park(Arrangement)) target->setText(m_Option1[0]->isChecked() ? "0" : "1");
     // The construction has changed: the sensitivity analysis waits for a new calculation.
     if (auto* status = m_main.findChild<QLabel*>("lblStav")) status->setText(QStringLiteral("Nespočteno"));
