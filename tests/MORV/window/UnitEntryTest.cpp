@@ -20,6 +20,7 @@
 #include <cmath>
 #include <string>
 #include <tuple>
+#include <vector>
 
 using morv::BoxQuantity;
 using morv::program;
@@ -141,6 +142,45 @@ TEST(ReaderDifference, TypedUnitsGiveDifferences) {
     EXPECT_NEAR(morv::readBoxText("1 K", morv::temperatureBox, units, true).value, 1.0, 1e-9);
     EXPECT_NEAR(morv::readBoxText("0.05 MW", morv::dutyBox, units, true).value, 50.0, 1e-9);
     EXPECT_EQ(morv::readBoxText("2", morv::temperatureBox, units, true).value, 2.0);
+}
+
+// Arbitrary texts of digits, signs, dashes, separators, blanks of every kind, letters and unit
+// operators never break the reader: a text is read as a number its box's field holds, or
+// refused with a reason that quotes it with no invisible character left in it.
+TEST(ReaderArbitraryTexts, AreReadOrRefusedWithAVisibleReason) {
+    const std::vector<std::string> alphabet = {
+        "0",  "1",      "5",      "9",      "-",      "+",      ".", ",",    "E",   "e", " ",
+        "\t", "\u00A0", "\u202F", "\u2212", "\u2013", "\u2014", "m", "k",    "g",   "/", "*",
+        "2",  "(",      ")",      "C",      "F",      "s",      "h", "\xC2", "bar", "N"};
+    const BoxQuantity quantities[] = {morv::flowBox, morv::temperatureBox, morv::countBox, morv::codeBox,
+                                      morv::numberBox};
+    tovi::Tovi units;
+    uint32_t seed = 2024;
+    auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) & 0x7FFF;
+    };
+    for (const char sep : {'.', ','}) {
+        platform::DecimalSeparatorScope region(sep);
+        for (int n = 0; n < 3000; ++n) {
+            std::string text;
+            for (uint32_t i = 0, length = next() % 12; i < length; ++i)
+                text += alphabet[next() % alphabet.size()];
+            const BoxQuantity q = quantities[next() % std::size(quantities)];
+            const morv::BoxReading r = morv::readBoxText(text, q, units);
+            if (r.read()) {
+                EXPECT_TRUE(std::isfinite(static_cast<float>(r.value))) << morv::visibleText(text);
+                if (q.field == morv::BoxField::Count) {
+                    EXPECT_GE(r.value, 1.0) << morv::visibleText(text);
+                }
+                continue;
+            }
+            const std::string reason = morv::refusalReason(r);
+            EXPECT_FALSE(reason.empty()) << morv::visibleText(text);
+            for (const char* hidden : {"\t", "\u00A0", "\u202F", "\xC2 "})
+                EXPECT_EQ(reason.find(hidden), std::string::npos) << reason;
+        }
+    }
 }
 
 TEST(ReaderQuantities, EachBoxHasTheQuantityOfItsField) {
