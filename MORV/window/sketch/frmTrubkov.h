@@ -35,7 +35,8 @@ public:
     void Form_Activate();
     //! Draws the quarter sheet and shows the counts; dimensions the layout refuses (faulty,
     //! overlapping tubes, a tube not inside the shell, a grid too fine to draw) are refused
-    //! with a message saying why and the window is hidden.
+    //! with a message saying why and the window is hidden. A dimension whose text the reader
+    //! refuses (`readBox`, in m) is named in the message, quoted.
     void cmdKresli_Click();
     //! Writes the dimensions, the counts and the arrangement back into the main window's
     //! boxes, sets its status label `lblStav` to "Nespočteno" (the results no longer belong to

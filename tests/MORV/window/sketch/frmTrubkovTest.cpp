@@ -254,6 +254,27 @@ TEST_F(Sketch, ImpossibleSheetsAreRefusedAndNothingIsWrittenBack) {
         }
 }
 
+// The dimensions are read as the main window's boxes read them: a unit typed after the number
+// converts into m, so the sheet is the one the calculation takes; a unit of another quantity
+// is named with its box, and the window refuses the sheet.
+TEST_F(Sketch, DimensionsAreReadWithTheirUnitsAndARefusedOneIsNamed) {
+    main.construction("400 mm", "25 mm", "6.5 cm", "0.065", "1");
+    open();
+    EXPECT_TRUE(boxes.boxes().empty());
+    EXPECT_EQ(text("Text2"), "21");
+    window->hide();
+    main.construction("0.4", "0.025 kg", "0.065", "0.065", "1");
+    main.set(4, "77");
+    boxes.answer(platform::answer::Ok);
+    open(true);
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(boxes.boxes()[0].text,
+              "Nelze přečíst: Prům.trubky!\r\nV textu \"0.025 kg\" je jednotka \"kg\" jiné veličiny než m.");
+    EXPECT_EQ(boxes.boxes()[0].style, 16);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(main.text(4), "77");
+}
+
 // The sketch draws and counts a 5 m sheet of 87,517 tubes, but the construction's tube count
 // holds at most 32,767: "Dosadit zpět" writes nothing, says the limit and keeps the window.
 TEST_F(Sketch, CountsBeyondTheConstructionAreNotWrittenBack) {
