@@ -4,6 +4,7 @@
 #include "RalvoC1/interpret/Interpret.h"
 #include "RalvoC1/interpret/Operands.h"
 
+#include <array>
 #include <charconv>
 #include <cstring>
 #include <optional>
@@ -19,7 +20,7 @@ namespace {
 
 using namespace interp;
 
-bool isOperator(char c) {
+constexpr bool isOperator(char c) {
     return c == '+' || c == '-' || c == '*' || c == '/' || c == '^' || c == ')';
 }
 bool isDigit(char c) {
@@ -31,9 +32,17 @@ bool beginsName(char c) {
 }
 // A character that may begin a blank of platform::blankAt: a control character or blank, or
 // the lead byte of a no-break space. Any other character begins none.
-bool mayBeBlank(char c) {
+constexpr bool mayBeBlank(char c) {
     return static_cast<unsigned char>(c) <= ' ' || c == '\xC2' || c == '\xE2';
 }
+// The characters at which a name may end, by their byte: "(", an operator, or the first byte
+// of a blank. A name runs on over any other character without a second look.
+constexpr std::array<bool, 256> endsNameAt = [] {
+    std::array<bool, 256> ends{};
+    for (size_t c = 0; c < ends.size(); ++c)
+        ends[c] = mayBeBlank(static_cast<char>(c)) || c == '(' || isOperator(static_cast<char>(c));
+    return ends;
+}();
 
 // The lenient reading of the text of a number operand, which holds no blank of any kind
 // (platform::valComma). A text without "," and without a D exponent is read in place, without
@@ -192,15 +201,14 @@ private:
     // reading of the index would skip it.
     bool nameOrCall(double& value) {
         const size_t start = m_pos;
-        while (!atEnd() && peek() != '(' && !(mayBeBlank(peek()) && atBlank())) {
-            if (isOperator(peek())) {
-                const bool indexSign =
-                    (peek() == '+' || peek() == '-') && m_pos > start && m_s[m_pos - 1] == '[';
-                if (!indexSign) break;
-            }
-            ++m_pos;
+        for (; !atEnd(); ++m_pos) {
+            const char c = peek();
+            if (!endsNameAt[static_cast<unsigned char>(c)]) continue;
+            if (c == '(' || atBlank()) break;
+            const bool indexSign = (c == '+' || c == '-') && m_pos > start && m_s[m_pos - 1] == '[';
+            if (isOperator(c) && !indexSign) break;
         }
-        if (!atEnd() && mayBeBlank(peek()) && atBlank()) return blank();
+        if (atBlank()) return blank();
         const std::string_view name = m_s.substr(start, m_pos - start);
         if (!atEnd() && peek() == '(') {
             double argument;
