@@ -92,17 +92,51 @@ std::string pointText(double x, bool single) {
     }
 }
 
-std::string plainSpaces(std::string text) {
-    for (size_t at = 0; at < text.size(); ++at)
-        if (const size_t n = noBreakSpaceAt(text, at)) text.replace(at, n, " ");
+namespace {
+
+// The text with each sequence that `lengthAt` finds (its length in bytes at a position, 0 where
+// none begins) replaced by the one character `plain`: the text is written over itself from the
+// front, as the result is never longer, so the cost grows with the text alone.
+template <class LengthAt> std::string replaceEach(std::string text, LengthAt lengthAt, char plain) {
+    size_t out = 0;
+    for (size_t at = 0; at < text.size();) {
+        if (const size_t n = lengthAt(text, at)) {
+            text[out++] = plain;
+            at += n;
+        } else {
+            text[out++] = text[at++];
+        }
+    }
+    text.resize(out);
     return text;
 }
 
+} // namespace
+
+std::string_view withoutEndBlanks(std::string_view text) {
+    size_t b = 0;
+    for (size_t n; (n = blankAt(text, b)) != 0;)
+        b += n;
+    size_t e = text.size();
+    while (e > b) {
+        if (e - b >= 2 && noBreakSpaceAt(text, e - 2) == 2)
+            e -= 2;
+        else if (e - b >= 3 && noBreakSpaceAt(text, e - 3) == 3)
+            e -= 3;
+        else if (blankAt(text, e - 1) == 1)
+            --e;
+        else
+            break;
+    }
+    return text.substr(b, e - b);
+}
+
+std::string plainSpaces(std::string text) {
+    return replaceEach(std::move(text), noBreakSpaceAt, ' ');
+}
+
 std::string plainMinus(std::string text) {
-    constexpr std::string_view minusSign = "\xE2\x88\x92";
-    for (size_t at = text.find(minusSign); at != std::string::npos; at = text.find(minusSign, at + 1))
-        text.replace(at, minusSign.size(), "-");
-    return text;
+    return replaceEach(std::move(text), minusAt, '-');
 }
 
 namespace {
@@ -184,44 +218,120 @@ double valComma(std::string_view text) {
 
 namespace {
 
-//! One number, blanks around it allowed, with `sep` as its decimal separator and an optional
-//! exponent.
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+//! How a reader writes a number: its decimal separators, and whether it takes the forms typed
+//! into the boxes, the minus signs of minusAt and digit groups.
+struct NumberSyntax {
+    char separator;     //!< the decimal separator
+    char alsoSeparator; //!< a second decimal separator, or the first once more
+    bool typed;         //!< minus signs and digit groups as typed
+};
+
+//! The length of the separator of a digit group at text[at]: a blank, a no-break space or a
+//! narrow no-break space; 0 for any other character.
+size_t groupSeparatorAt(std::string_view text, size_t at) {
+    return at < text.size() && text[at] == ' ' ? 1 : noBreakSpaceAt(text, at);
+}
+
+//! Where a number ends, and whether its characters are already in the form decimalValue reads
+//! (no digit group, no minus other than "-", "." as its separator).
+struct NumberSpan {
+    size_t end;
+    bool plain;
+};
+
+//! The number that begins at text[at]: [sign] digits [separator digits] [exponent]; it ends at
+//! `at` when none begins there (no digit before the exponent). Nothing is copied.
+NumberSpan scanNumber(std::string_view text, size_t at, const NumberSyntax& syntax) {
+    size_t i = at;
+    bool plain = true;
+    // The sign at text[i], if one stands there.
+    auto sign = [&] {
+        if (i < text.size() && text[i] == '+') {
+            ++i;
+        } else if (const size_t n =
+                       syntax.typed ? minusAt(text, i) : size_t{i < text.size() && text[i] == '-'}) {
+            plain = plain && n == 1;
+            i += n;
+        }
+    };
+    // The digits from text[i] on; how many.
+    auto digits = [&] {
+        const size_t from = i;
+        while (i < text.size() && isDigit(text[i]))
+            ++i;
+        return i - from;
+    };
+    sign();
+    const size_t first = i;
+    const size_t whole = digits();
+    if (syntax.typed && whole >= 1 && whole <= 3 && text[first] != '0') {
+        for (size_t n; (n = groupSeparatorAt(text, i)) != 0;) {
+            const size_t g = i + n;
+            const bool group = g + 3 <= text.size() && isDigit(text[g]) && isDigit(text[g + 1]) &&
+                               isDigit(text[g + 2]) && !(g + 3 < text.size() && isDigit(text[g + 3]));
+            if (!group) break;
+            plain = false;
+            i = g + 3;
+        }
+    }
+    size_t fraction = 0;
+    if (i < text.size() && (text[i] == syntax.separator || text[i] == syntax.alsoSeparator)) {
+        plain = plain && text[i] == '.';
+        ++i;
+        fraction = digits();
+    }
+    if (whole == 0 && fraction == 0) return {at, true};
+    if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
+        // The exponent counts only with its digits: "5e" is 5 followed by "e".
+        const size_t mantissaEnd = i;
+        const bool plainMantissa = plain;
+        ++i;
+        sign();
+        if (digits() == 0) {
+            i = mantissaEnd;
+            plain = plainMantissa;
+        }
+    }
+    return {i, plain};
+}
+
+//! The value of the number text[at, span.end) that scanNumber found: read in place when it is
+//! plain, otherwise from a copy without its group separators, with "-" for its minus and "."
+//! for its separator.
+double numberValue(std::string_view text, size_t at, const NumberSpan& span) {
+    const std::string_view number = text.substr(at, span.end - at);
+    if (span.plain) return decimalValue(number);
+    std::string num;
+    for (size_t k = 0; k < number.size();) {
+        if (const size_t n = minusAt(number, k)) {
+            num += '-';
+            k += n;
+        } else if (const size_t g = groupSeparatorAt(number, k)) {
+            k += g;
+        } else {
+            num += number[k] == ',' ? '.' : number[k];
+            ++k;
+        }
+    }
+    return decimalValue(num);
+}
+
+//! One number, blanks and tabs around it allowed, with `sep` as its decimal separator and an
+//! optional exponent.
 bool tryWholeNumber(std::string_view text, char sep, double& out) {
     size_t b = 0, e = text.size();
     while (b < e && (text[b] == ' ' || text[b] == '\t'))
         ++b;
     while (e > b && (text[e - 1] == ' ' || text[e - 1] == '\t'))
         --e;
-    std::string num;
-    size_t i = b;
-    if (i < e && (text[i] == '-' || text[i] == '+')) num += text[i++];
-    bool digits = false, point = false;
-    for (; i < e; ++i) {
-        const char c = text[i];
-        if (c >= '0' && c <= '9') {
-            num += c;
-            digits = true;
-        } else if (c == sep && !point) {
-            num += '.';
-            point = true;
-        } else {
-            break;
-        }
-    }
-    if (!digits) return false;
-    if (i < e && (text[i] == 'E' || text[i] == 'e')) {
-        num += 'e';
-        ++i;
-        if (i < e && (text[i] == '-' || text[i] == '+')) num += text[i++];
-        bool expDigits = false;
-        for (; i < e && text[i] >= '0' && text[i] <= '9'; ++i) {
-            num += text[i];
-            expDigits = true;
-        }
-        if (!expDigits) return false;
-    }
-    if (i != e) return false;
-    const double r = decimalValue(num);
+    text = text.substr(0, e);
+    const NumberSpan span = scanNumber(text, b, {sep, sep, false});
+    if (span.end != e || b == e) return false;
+    const double r = numberValue(text, b, span);
     if (!std::isfinite(r)) return false;
     out = r;
     return true;
@@ -241,6 +351,15 @@ double regionalNumber(std::string_view text) {
     double r;
     if (!tryRegionalNumber(text, r)) raise(err::TypeMismatch);
     return r;
+}
+
+TypedNumber typedNumber(std::string_view text) {
+    size_t at = 0;
+    while (const size_t n = blankAt(text, at))
+        at += n;
+    const NumberSpan span = scanNumber(text, at, {Regional::decimalSeparator(), '.', true});
+    if (span.end == at) return {};
+    return {span.end, numberValue(text, at, span)};
 }
 
 } // namespace platform

@@ -49,9 +49,33 @@ inline size_t blankAt(std::string_view text, size_t at) {
     return noBreakSpaceAt(text, at);
 }
 
-//! The text with every no-break space (those of noBreakSpaceAt) turned into a blank.
+//! The length in bytes of the minus that begins at text[at] as a typed number may carry it: 1
+//! for the hyphen-minus "-", 3 for the minus sign U+2212 and for the dashes that texts pasted
+//! from documents carry in its place: the en dash U+2013 (a word processor's automatic
+//! correction of a hyphen), the figure dash U+2012, the hyphens U+2010 and U+2011, the small
+//! and the full-width hyphen-minus U+FE63 and U+FF0D. 0 for any other character, the em dash
+//! U+2014 and the horizontal bar U+2015 among them: they stand between words, not before a
+//! number.
+inline size_t minusAt(std::string_view text, size_t at) {
+    if (at >= text.size()) return 0;
+    if (text[at] == '-') return 1;
+    if (at + 2 >= text.size()) return 0;
+    const auto lead = static_cast<unsigned char>(text[at]), second = static_cast<unsigned char>(text[at + 1]),
+               third = static_cast<unsigned char>(text[at + 2]);
+    const bool dash = lead == 0xE2 && second == 0x80 && third >= 0x90 && third <= 0x93; // U+2010..U+2013
+    const bool minus = lead == 0xE2 && second == 0x88 && third == 0x92;                 // U+2212
+    const bool hyphenMinus =
+        lead == 0xEF && ((second == 0xB9 && third == 0xA3) || (second == 0xBC && third == 0x8D));
+    return dash || minus || hyphenMinus ? 3 : 0;
+}
+
+//! The text without the blanks of blankAt at its two ends.
+PLATFORM_EXPORT std::string_view withoutEndBlanks(std::string_view text);
+
+//! The text with every no-break space (those of noBreakSpaceAt) turned into a blank, in one
+//! pass over it.
 PLATFORM_EXPORT std::string plainSpaces(std::string text);
-//! The text with every minus sign U+2212, as texts pasted from documents carry it, as "-".
+//! The text with every minus of minusAt as "-", in one pass over it.
 PLATFORM_EXPORT std::string plainMinus(std::string text);
 
 //! The lenient leading-number reader: the blanks of blankAt are skipped wherever they stand,
@@ -74,5 +98,22 @@ PLATFORM_EXPORT bool tryRegionalNumber(std::string_view text, double& out);
 //! As tryRegionalNumber with "." as the separator whatever the region: reads a number text
 //! (" 5.13346", " 7.008463E+08", "-.25") back.
 PLATFORM_EXPORT bool tryPointNumber(std::string_view text, double& out);
+
+//! The number at the start of a text typed into a box, as the program's entry boxes read it.
+struct TypedNumber {
+    size_t end = 0;   //!< bytes read, the blanks before the number included; 0: no number
+    double value = 0; //!< its value; an infinity of its sign beyond the double range
+};
+//! The typed-number reader: blanks (blankAt) before the number are skipped; then a sign ("+"
+//! or a minus of minusAt), digits with the regional decimal separator or "." (a desktop's
+//! separator or the program's own point; a comma where the point is the separator may group
+//! thousands, and is no separator), and an exponent ("E" or "e", a sign, digits). The digits
+//! before the separator may stand in groups of three after a blank, a no-break space or a
+//! narrow no-break space, as a Czech desktop groups them ("26 570", "1 000 000,5"): a group is
+//! taken only after a first one of one to three digits that does not begin with 0, and only
+//! with three digits and no fourth, so a number is read whole or, where a group does not fit,
+//! ends before it ("1 11" is 1 followed by " 11"). Reading stops at the first character that
+//! cannot continue the number: what follows it is the caller's (a unit).
+PLATFORM_EXPORT TypedNumber typedNumber(std::string_view text);
 
 } // namespace platform

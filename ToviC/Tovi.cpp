@@ -70,6 +70,10 @@ platform::Variant Tovi::Prevod(std::string& Buf, int16_t& CH, std::string& Rozme
     return readTypedValue(m_table, std::move(text), CH, &Rozmer, m_last);
 }
 
+UnitConversion Tovi::convertUnits(double value, const std::string& from, const std::string& to) const {
+    return tovi::convertUnits(m_table, value, from, to);
+}
+
 platform::Variant Tovi::Dekodr(std::string Brozm, double& s, platform::Array<int16_t>& sk, int16_t& CH) {
     for (int i = 0; i < k::baseDimensions; ++i)
         sk(i) = 0;

@@ -54,6 +54,11 @@ public:
     platform::Variant Prevod(std::string& Buf, int16_t& CH);
     platform::Variant Prevod(std::string& Buf, int16_t& CH, std::string& Rozmer);
 
+    //! `value` in the unit text `from` in the unit text `to`, without a message: whether the
+    //! two fit (the same dimension), and the value converted when they do (see convertUnits
+    //! in TypedValue.h). The program's entry boxes check and convert a typed unit so.
+    UnitConversion convertUnits(double value, const std::string& from, const std::string& to) const;
+
     //! Decodes the unit text `Brozm` into its factor to SI base units `s` and its exponents
     //! `sk(0..7)`; returns the number of abbreviations read as a 16-bit integer. An unknown
     //! abbreviation sets `CH` to 2; while `CH` is not 0 every factor counts as 1. `sk` must

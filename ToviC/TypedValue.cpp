@@ -8,6 +8,7 @@
 #include "Platform/MessageBox.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 namespace tovi {
@@ -55,6 +56,33 @@ constexpr int formBoth = formTarget + formNumber + formSource;
 // evaluated for its messages and units, and anything after it is not read.
 constexpr int maxStatements = 2;
 
+// The value of a temperature in the one-character unit text `unit` (C, F or R in any case)
+// into kelvin (`source`) or out of kelvin, with the scale's offset; none for another text.
+std::optional<double> temperature(double value, const std::string& unit, bool source) {
+    const std::string letter = platform::upperCase(unit);
+    if (letter == "C") return source ? chk::add(value, k::celsiusZero) : chk::sub(value, k::celsiusZero);
+    if (letter == "F")
+        return source ? chk::add(chk::mul(value, k::kelvinPerDegreeF), k::fahrenheitZero)
+                      : chk::add(chk::div(value, k::kelvinPerDegreeF), k::absoluteZeroF);
+    if (letter == "R")
+        return source ? chk::mul(value, k::kelvinPerDegreeF) : chk::div(value, k::kelvinPerDegreeF);
+    return std::nullopt;
+}
+
+// A source unit takes the value into SI base units, a target unit out of them. A text of one
+// character or none is a temperature when it is C, F or R (any case); any other text is
+// decoded by `decode(unit, factor, e)` into its factor and exponents.
+template <class Decode>
+double applySide(double value, const std::string& unit, bool source, double& factor, Exponents& e,
+                 Decode&& decode) {
+    if (platform::charCount(unit) < 2) {
+        e = splitCode(k::temperatureCode);
+        if (const std::optional<double> t = temperature(value, unit, source)) return *t;
+    }
+    decode(unit, factor, e);
+    return source ? chk::mul(value, factor) : chk::div(value, factor);
+}
+
 class StatementReader {
 public:
     StatementReader(const UnitTable& table, int16_t& ch, LastConversion& last)
@@ -67,32 +95,19 @@ public:
         m_last.sourceFactor = m_last.targetFactor = 1;
         m_last.sourceExponents = m_last.targetExponents = {};
         if (form != 0) {
-            value = applySide(value, m_last.source, true, m_last.sourceFactor, m_last.sourceExponents);
-            value = applySide(value, m_last.target, false, m_last.targetFactor, m_last.targetExponents);
+            auto decode = [&](const std::string& unit, double& factor, Exponents& e) {
+                decodeUnitText(m_table, unit, factor, e, m_ch);
+            };
+            value =
+                applySide(value, m_last.source, true, m_last.sourceFactor, m_last.sourceExponents, decode);
+            value =
+                applySide(value, m_last.target, false, m_last.targetFactor, m_last.targetExponents, decode);
         }
         if (form == formBoth) checkConsistency();
         return value;
     }
 
 private:
-    // A source unit takes the value into SI base units, a target unit out of them. A text of
-    // one character or none is a temperature when it is C, F or R (any case).
-    double applySide(double value, const std::string& unit, bool source, double& factor, Exponents& e) {
-        if (platform::charCount(unit) < 2) {
-            e = splitCode(k::temperatureCode);
-            const std::string letter = platform::upperCase(unit);
-            if (letter == "C")
-                return source ? chk::add(value, k::celsiusZero) : chk::sub(value, k::celsiusZero);
-            if (letter == "F")
-                return source ? chk::add(chk::mul(value, k::kelvinPerDegreeF), k::fahrenheitZero)
-                              : chk::add(chk::div(value, k::kelvinPerDegreeF), k::absoluteZeroF);
-            if (letter == "R")
-                return source ? chk::mul(value, k::kelvinPerDegreeF) : chk::div(value, k::kelvinPerDegreeF);
-        }
-        decodeUnitText(m_table, unit, factor, e, m_ch);
-        return source ? chk::mul(value, factor) : chk::div(value, factor);
-    }
-
     // Reports the first base dimension whose exponents differ: "m :  2  1" for kW against m.
     void checkConsistency() {
         for (size_t i = 0; i < ZaklRozmery.size(); ++i) {
@@ -170,6 +185,27 @@ platform::Variant readTypedValue(const UnitTable& table, std::string text, int16
         }
     }
     return first;
+}
+
+UnitConversion convertUnits(const UnitTable& table, double value, const std::string& from,
+                            const std::string& to) {
+    UnitConversion c;
+    auto decode = [&](const std::string& unit, double& factor, Exponents& e) {
+        if (c.fit == UnitFit::Fits && !findUnitText(table, unit, factor, e, c.unknown))
+            c.fit = UnitFit::Unknown;
+    };
+    double factor = 1;
+    Exponents source{}, target{};
+    const double si = applySide(value, from, true, factor, source, decode);
+    factor = 1;
+    const double converted = applySide(si, to, false, factor, target, decode);
+    if (c.fit == UnitFit::Fits) {
+        if (source == target)
+            c.value = converted;
+        else
+            c.fit = UnitFit::OtherQuantity;
+    }
+    return c;
 }
 
 } // namespace tovi

@@ -24,6 +24,28 @@ struct LastConversion {
     Exponents sourceExponents{};
 };
 
+//! How a unit fits the unit it is to be converted into.
+enum class UnitFit {
+    Fits,          //!< a unit of the same dimension: the value is converted
+    Unknown,       //!< an abbreviation the unit table does not hold
+    OtherQuantity, //!< a unit of another dimension
+};
+
+//! A value converted from one unit text into another.
+struct UnitConversion {
+    UnitFit fit = UnitFit::Fits;
+    double value = 0;    //!< the value in the target unit, when the units fit
+    std::string unknown; //!< the abbreviation the table does not hold (Unknown)
+};
+
+//! `value` in the unit text `from` converted into the unit text `to`, as the statement of a
+//! target unit, a number and a source unit converts it (temperatures in C, F and R with their
+//! offsets), but without a message: the dimensions of the two units decide whether they fit.
+//! An empty `to` is a number without a unit, which a unit of no dimension fits. Arithmetic
+//! beyond the double range raises 6, as in a statement.
+UnitConversion convertUnits(const UnitTable& table, double value, const std::string& from,
+                            const std::string& to);
+
 //! Reads `text` as at most two statements ended by ";" or ":" and returns the value of the
 //! first as a double, or empty when the text holds none. CH receives the code of the last
 //! problem found (each also shown in a message box); `rozmer`, when given, the target unit

@@ -43,6 +43,22 @@ template <class F> void forEachAbbreviation(std::string_view text, F&& f) {
     }
 }
 
+// Joins one abbreviation of factor `factor` and exponents `e`, raised to `power`, to the unit
+// text decoded so far under the operator before it.
+void join(double& s, Exponents& sk, double factor, Exponents e, int power, char op) {
+    if (power >= 2) {
+        factor = platform::chk::pow(factor, power);
+        e = scaled(e, power);
+    }
+    if (op == '*') {
+        s = platform::chk::mul(s, factor);
+        sk = combined(sk, e, +1);
+    } else {
+        s = platform::chk::div(s, factor);
+        sk = combined(sk, e, -1);
+    }
+}
+
 } // namespace
 
 int16_t decodeUnitText(const UnitTable& table, std::string_view text, double& s, Exponents& sk, int16_t& CH) {
@@ -62,19 +78,27 @@ int16_t decodeUnitText(const UnitTable& table, std::string_view text, double& s,
             platform::msgBox("Neznamy rozmer!: " + std::string(abbreviation), 0, "");
             CH = problem::UnknownUnit;
         }
-        if (power >= 2) {
-            factor = platform::chk::pow(factor, power);
-            e = scaled(e, power);
-        }
-        if (op == '*') {
-            s = platform::chk::mul(s, factor);
-            sk = combined(sk, e, +1);
-        } else {
-            s = platform::chk::div(s, factor);
-            sk = combined(sk, e, -1);
-        }
+        join(s, sk, factor, e, power, op);
     });
     return count;
+}
+
+bool findUnitText(const UnitTable& table, std::string_view text, double& s, Exponents& sk,
+                  std::string& unknown) {
+    s = 1;
+    sk = {};
+    bool found = true;
+    forEachAbbreviation(text, [&](std::string_view abbreviation, int power, char op) {
+        if (!found) return;
+        const ZaznamJednotky* row = table.find(abbreviation);
+        if (!row) {
+            unknown = abbreviation;
+            found = false;
+            return;
+        }
+        join(s, sk, row->Koef, splitCode(row->TypRozmeru), power, op);
+    });
+    return found;
 }
 
 size_t unitTextEnd(const UnitTable& table, std::string_view text, size_t end) {

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace tovi {
@@ -27,6 +28,12 @@ inline constexpr int16_t NoBlank = 3;      //!< a number not followed by a blank
 //! CH to problem::UnknownUnit and counts with factor 1 and no dimension. While CH is not 0
 //! every abbreviation counts with factor 1. A trailing operator is ignored.
 int16_t decodeUnitText(const UnitTable& table, std::string_view text, double& s, Exponents& sk, int16_t& CH);
+
+//! Decodes `text` as decodeUnitText does, but shows no message and stops at the first
+//! abbreviation the table does not hold, or an empty one: false, with that abbreviation in
+//! `unknown`. A unit typed into a program's entry box is checked so, before it is converted.
+bool findUnitText(const UnitTable& table, std::string_view text, double& s, Exponents& sk,
+                  std::string& unknown);
 
 //! The end of the unit text at the start of `text`, whose first token ends at the no-break
 //! space (U+00A0, U+202F) at `end`. An abbreviation of the user's unit file may hold a no-break

@@ -110,10 +110,6 @@ struct MORVMODEL_EXPORT TubeSheetLayout {
     }
 };
 
-//! Largest tube count, and tubes of the central row, that the construction data hold: both
-//! are 16-bit fields.
-constexpr int64_t maxConstructionTubes = 32'767;
-
 //! Lays out the quarter of the sheet. `q` is the ratio of the sketch's height to its width
 //! (1 for a square sketch).
 //!

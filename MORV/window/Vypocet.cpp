@@ -2,8 +2,8 @@
 
 #include "MORV/model/MorvConstants.h"
 #include "MORV/model/TaskCommands.h"
+#include "MORV/window/UnitEntry.h"
 #include "MORV/window/frmHE.h"
-#include "Platform/Checked.h"
 #include "Platform/Conversions.h"
 #include "Platform/Format.h"
 #include "Platform/MessageBox.h"
@@ -39,22 +39,16 @@ const ConstructionField constructionFields[22] = {
     &TARMST::HrdloTri, &TARMST::HrdloTro, &TARMST::Drsnost, &TARMST::Zneci,    &TARMST::Zneco,
     &TARMST::indProti, &TARMST::Vodw};
 
-//! The number a box shows, read with the regional settings into single precision.
-float boxNumber(const QWidget& box) {
-    const auto* edit = qobject_cast<const QLineEdit*>(&box);
-    return platform::chk::single(
-        platform::regionalNumber(platform::plainMinus(edit ? edit->text().toStdString() : std::string())));
-}
-
-//! Takes a box into the model: `store` gets the number the box shows. An error of the step (a
-//! text that is no number, a value beyond its field) is raised again with the box's object name
-//! as its source, so that the caller can name the box.
-template <class Store> void takeBox(const QLineEdit& box, Store store) {
-    try {
-        store(boxNumber(box));
-    } catch (const platform::RunTimeError& e) {
-        platform::raise(e.number(), box.objectName().toStdString(), e.description());
-    }
+//! The number a box holds in the unit of `quantity`, as the reader reads it (`readBox`), into
+//! single precision; a refused text raises 13 (6 for a number its field cannot hold) with the
+//! box's object name as the source and the reason of the refusal as the description.
+float boxNumber(const QLineEdit& box, BoxQuantity quantity, const tovi::Tovi& units) {
+    const BoxReading r = readBox(box, quantity, units);
+    if (!r.read())
+        platform::raise(r.refusal == Refusal::OutOfRange ? platform::err::Overflow
+                                                         : platform::err::TypeMismatch,
+                        box.objectName().toStdString(), refusalReason(r));
+    return static_cast<float>(r.value);
 }
 
 void setText(QLineEdit& box, const platform::Variant& text) {
@@ -96,48 +90,58 @@ void setUnknownBackground(QLineEdit& box, bool unknown) {
 void PrevezmiZadani(frmHE& w) {
     ProgramState& st = w.state();
     TARMST& m = st.Vymenik();
-    takeBox(*w.txtPar[0], [&](float x) { m.Tr().m(x); });
-    takeBox(*w.txtPar[1], [&](float x) { m.Pl().m(x); });
-    takeBox(*w.txtPar[2], [&](float x) { m.Ttrubi = x; });
-    takeBox(*w.txtPar[3], [&](float x) { m.Tplasti = x; });
-    takeBox(*w.txtPar[4], [&](float x) { m.Ttrubo = x; });
-    takeBox(*w.txtPar[5], [&](float x) { m.Tplasto = x; });
+    const tovi::Tovi& units = st.Prevodnik();
+    // The number main box i holds in its quantity's unit.
+    auto mainBox = [&](int i) {
+        return boxNumber(*w.txtPar[static_cast<size_t>(i)], mainQuantityBox(i), units);
+    };
+    m.Tr().m(mainBox(0));
+    m.Pl().m(mainBox(1));
+    m.Ttrubi = mainBox(2);
+    m.Tplasti = mainBox(3);
+    m.Ttrubo = mainBox(4);
+    m.Tplasto = mainBox(5);
     m.Nazev = w.txtZnac->text().toStdString();
     m.Kod = w.txtKod->text().toStdString();
     // The display shows the number 0 as an empty box; an empty box reads back as 0.
     if (w.txtNum->text().trimmed().isEmpty())
         m.Numb = 0.0f;
     else
-        takeBox(*w.txtNum, [&](float x) { m.Numb = x; });
-    takeBox(*w.txtPar[6], [&](float x) { m.Q = static_cast<double>(x) * 1000.0; });
-    takeBox(*w.txtPar[7], [&](float x) { m.Plocha = x; });
-    takeBox(*w.txtPtr, [&](float x) { m.Tr().P(static_cast<double>(x) * 1000000.0); });
-    takeBox(*w.txtPpl, [&](float x) { m.Pl().P(static_cast<double>(x) * 1000000.0); });
+        m.Numb = boxNumber(*w.txtNum, codeBox, units);
+    m.Q = static_cast<double>(mainBox(6)) * 1000.0;
+    m.Plocha = mainBox(7);
+    m.Tr().P(static_cast<double>(boxNumber(*w.txtPtr, pressureBox, units)) * 1000000.0);
+    m.Pl().P(static_cast<double>(boxNumber(*w.txtPpl, pressureBox, units)) * 1000000.0);
     m.TrubKap = w.cmbSkS->currentText() == Liquid;
     m.PlastKap = w.cmbSkT->currentText() == Liquid;
     for (int16_t i = 0; i < 8; ++i)
         m.IPOM(i, w.chkPar[static_cast<size_t>(i)]->checkState() == Qt::Checked ? 1 : 0);
-    for (size_t i = 0; i < 22; ++i)
-        takeBox(*w.txtPark[i], [&](float x) {
-            std::visit([&](auto f) { m.*f = static_cast<double>(x); }, constructionFields[i]);
-        });
-    takeBox(*w.txtSl[18], [&](float x) { st.Kondenzator().Xinert = x; });
+    for (size_t i = 0; i < 22; ++i) {
+        const float x = boxNumber(*w.txtPark[i], constructionBox(static_cast<int>(i)), units);
+        std::visit([&](auto f) { m.*f = static_cast<double>(x); }, constructionFields[i]);
+    }
+    st.Kondenzator().Xinert = boxNumber(*w.txtSl[18], numberBox, units);
     m.Natok = w.cmbChar->currentText() == Horizontal ? 0.0 : 1.0;
     m.IPOM(8, 0);
     streamTypes(w, m);
     if (m.TrTyp * m.PlTyp > 0) platform::msgBox("Chybně zadané teploty proudů!", 16, "MORV");
 }
 
-std::string unreadableBoxLine(const frmHE& w, const platform::RunTimeError& e) {
-    const auto* box =
-        e.source().empty() ? nullptr : w.findChild<const QLineEdit*>(QString::fromStdString(e.source()));
-    if (!box || box->accessibleName().isEmpty()) return {};
-    QString place = box->accessibleName();
+std::string boxPlace(const frmHE& w, const QLineEdit& box) {
+    QString place = box.accessibleName().isEmpty() ? box.objectName() : box.accessibleName();
     for (int t = 0; t < w.SSTab1->count(); ++t)
-        if (w.SSTab1->widget(t)->isAncestorOf(box))
+        if (w.SSTab1->widget(t)->isAncestorOf(&box))
             place += QStringLiteral(" na listu '") + w.SSTab1->tabText(t).remove(QLatin1Char('&')).trimmed() +
                      QLatin1Char('\'');
-    return "Nelze přečíst: " + place.toStdString() + "!";
+    return place.toStdString();
+}
+
+std::string refusedBoxMessage(const frmHE& w, const platform::RunTimeError& e) {
+    const auto* box =
+        e.source().empty() ? nullptr : w.findChild<const QLineEdit*>(QString::fromStdString(e.source()));
+    if (!box) return {};
+    const Refusal why = e.number() == platform::err::Overflow ? Refusal::OutOfRange : Refusal::NoNumber;
+    return refusalHead(boxPlace(w, *box), why) + "\r\n" + e.description();
 }
 
 void ZobrazData(frmHE& w) {
@@ -220,7 +224,7 @@ void ZobrazData(frmHE& w) {
     }
 
     const double tubeTop = m.TrubKap ? 1.5 : 10.0, shellTop = m.PlastKap ? 1.5 : 10.0;
-    KontrolaMezi(std::vector<QLineEdit*>(w.txtTr.begin(), w.txtTr.end()),
+    KontrolaMezi(st.Prevodnik(), std::vector<QLineEdit*>(w.txtTr.begin(), w.txtTr.end()),
                  {Variant(), 0.02, 0.02, 1500.0, 0.02, 1500.0, 0.3},
                  {Variant(), tubeTop, shellTop, 1000000.0, 120.0, 1000000.0, 1.0}, {6, 8, 9, 10, 11, 12, 17},
                  6);
@@ -265,9 +269,9 @@ void clearResults(frmHE& w) {
         emptyResultBox(*box);
 }
 
-void KontrolaMezi(const std::vector<QLineEdit*>& boxes, const std::vector<platform::Variant>& lower,
-                  const std::vector<platform::Variant>& upper, const std::vector<int16_t>& indices,
-                  int16_t count) {
+void KontrolaMezi(const tovi::Tovi& units, const std::vector<QLineEdit*>& boxes,
+                  const std::vector<platform::Variant>& lower, const std::vector<platform::Variant>& upper,
+                  const std::vector<int16_t>& indices, int16_t count) {
     const int16_t n = count > 0 ? count : indices.at(0);
     for (int16_t i = 1; i <= n; ++i) {
         const auto k = static_cast<size_t>(i);
@@ -276,7 +280,7 @@ void KontrolaMezi(const std::vector<QLineEdit*>& boxes, const std::vector<platfo
             platform::raise(platform::err::Subscript);
         QLineEdit& b = *boxes[static_cast<size_t>(indices[k])];
         if (b.text().isEmpty()) return;
-        const double x = boxNumber(b);
+        const double x = boxNumber(b, numberBox, units);
         const bool outside = x < lower[k].toDouble() || x > upper[k].toDouble();
         setTextColour(b, outside ? colour::outOfRange : colour::inRange);
     }
@@ -292,7 +296,8 @@ void colourPressureDropVelocities(frmHE& w) {
     std::vector<int16_t> indices(31, 0);
     const int16_t boxes[8] = {7, 0, 6, 10, 15, 19, 21, 25};
     std::copy(std::begin(boxes), std::end(boxes), indices.begin());
-    KontrolaMezi(std::vector<QLineEdit*>(w.txtDp.begin(), w.txtDp.end()), lower, upper, indices, 0);
+    KontrolaMezi(w.state().Prevodnik(), std::vector<QLineEdit*>(w.txtDp.begin(), w.txtDp.end()), lower, upper,
+                 indices, 0);
 }
 
 } // namespace morv

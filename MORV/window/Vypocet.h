@@ -16,6 +16,10 @@
 
 class QLineEdit;
 
+namespace tovi {
+class Tovi;
+}
+
 namespace morv {
 
 class frmHE;
@@ -31,16 +35,21 @@ inline const QColor inRange{0, 0, 0};
 
 //! Copies every input of the window into the model, in the order of the transfer table, and
 //! sets the stream types from the temperatures (with their labels), warning when both
-//! streams come out heated or both cooled. The first box that does not read as a number
-//! raises 13 at its step (a count beyond its field 6), with the box's object name as the
-//! error's source; the fields before it keep their new values.
+//! streams come out heated or both cooled. Each box is read as Enter reads it (`readBox`): a
+//! unit typed after the number converts into the box's. The first box whose text the reader
+//! refuses raises 13 at its step (6 for a number its field cannot hold, a count outside 1 to
+//! 32767 among them), with the box's object name as the error's source and the reason of the
+//! refusal (`refusalReason`) as its description; the fields before it keep their new values.
 MORVWINDOW_EXPORT void PrevezmiZadani(frmHE& w);
 
-//! The line that names the box at which `PrevezmiZadani` stopped with the error `e`, as the
-//! logical check names the boxes it cannot read: "Nelze přečíst: " + the box's caption +
-//! " na listu '" + the caption of its tab + "'!" (a box above the tabs without its tab); ""
-//! when the error names no box of the window.
-MORVWINDOW_EXPORT std::string unreadableBoxLine(const frmHE& w, const platform::RunTimeError& e);
+//! Where a box of the main window is, as messages name it: its caption + " na listu '" + the
+//! caption of its tab + "'" (a box above the tabs by its caption alone).
+MORVWINDOW_EXPORT std::string boxPlace(const frmHE& w, const QLineEdit& box);
+
+//! The message of the box at which `PrevezmiZadani` stopped with the error `e`: the head of a
+//! refusal (`refusalHead`) naming the box by `boxPlace` and, on the next line, the reason; the
+//! same message as Enter shows for the text. "" when the error names no box of the window.
+MORVWINDOW_EXPORT std::string refusedBoxMessage(const frmHE& w, const platform::RunTimeError& e);
 
 //! Shows the model in the window: the area from the tubes, every input, the marks with their
 //! colours, the stream types, the construction, results, properties, phases, compositions,
@@ -62,8 +71,9 @@ MORVWINDOW_EXPORT void clearResults(frmHE& w);
 //! Paints red the text of each box boxes(indices(i)), i = 1 to n, whose number lies outside
 //! lower(i)..upper(i) (bounds inside, the box read as the single-precision number it shows),
 //! black the others; stops at the first empty box. n is `count` when positive, otherwise
-//! indices(0). A box that does not read as a number raises 13.
-MORVWINDOW_EXPORT void KontrolaMezi(const std::vector<QLineEdit*>& boxes,
+//! indices(0). A box that does not read as a number (`readBox` with the units of `units`)
+//! raises 13.
+MORVWINDOW_EXPORT void KontrolaMezi(const tovi::Tovi& units, const std::vector<QLineEdit*>& boxes,
                                     const std::vector<platform::Variant>& lower,
                                     const std::vector<platform::Variant>& upper,
                                     const std::vector<int16_t>& indices, int16_t count = 0);

@@ -203,7 +203,7 @@ void frmHE::SSTab1_Click() {
         } catch (const platform::RunTimeError&) {
         }
         txtPar[5]->setToolTip(QStringLiteral("Rosný bod (°C) ") + QString::fromStdString(dew));
-        txtPar[7]->setToolTip(QStringLiteral("Délka trubek (m) ") + txtPark[3]->text());
+        txtPar[7]->setToolTip(tubeLengthTip());
         break;
     }
     case 1:
@@ -212,6 +212,15 @@ void frmHE::SSTab1_Click() {
     default:
         break;
     }
+}
+
+QString frmHE::tubeLengthTip() const {
+    // The length the tube-length box holds in m, as the calculation reads it; a text the reader
+    // refuses as it stands.
+    const BoxReading L = readBox(*txtPark[3], lengthBox, m_state.Prevodnik());
+    return QStringLiteral("Délka trubek (m) ") +
+           (L.read() ? QString::fromStdString(m_state.Prevodnik().RoundX(L.value).toString())
+                     : txtPark[3]->text());
 }
 
 void frmHE::SSTab1_KeyDown(int KeyCode) {

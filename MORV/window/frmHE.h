@@ -6,12 +6,14 @@
 
 #include "MORV/model/ProgramState.h"
 #include "MORV/model/Vysledky.h"
+#include "MORV/window/UnitEntry.h"
 #include "MorvWindow/MorvWindowExport.h"
 
 #include <QWidget>
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -79,6 +81,9 @@ public:
     void txtPar_MouseMove(int Index);
     //! The tool tips of the pitch and baffle boxes.
     void txtPark_MouseMove(int Index);
+    //! The tool tip of the area box: "Délka trubek (m) " and the tube length the tube-length
+    //! box holds, rounded for display (the text as it stands when the box's reader refuses it).
+    QString tubeLengthTip() const;
 
     //! The logical check of the construction data (frmHELogK.cpp).
     void cmdLogK_Click();
@@ -283,11 +288,14 @@ private:
     //! Sets the catalogue grid up empty: widths, heads, 21 blank rows, every column centred.
     void setUpCatalogueGrid();
 
-    //! Converts the text of an entry box with the unit converter, `unitBefore` put in front
-    //! of a text that ends in a unit. On success the box shows the value rounded for display
-    //! and `value` holds it; when the converter reports a problem, or the number cannot be
-    //! held, the box keeps the typed text and the focus, and the result is false.
-    bool confirmEntry(QLineEdit& box, const char* unitBefore, double& value);
+    //! Enter in an entry box of `quantity`: its text read (`readBox`). A text read is shown as
+    //! its value in the box's unit, rounded for display; a refused one stays as typed, with the
+    //! focus, after one message that names the box and quotes the text. An empty box is left
+    //! as it is. The reading is returned.
+    BoxReading confirmEntry(QLineEdit& box, BoxQuantity quantity);
+    //! The number construction box i holds in its unit, as the reader reads it; none when it
+    //! refuses the text.
+    std::optional<double> constructionValue(int i) const;
     //! The checks of a confirmed construction value against the other construction boxes;
     //! false when one refused it (message shown, text selected, focus kept).
     bool checkConstruction(int Index, double v);

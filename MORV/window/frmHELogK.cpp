@@ -3,8 +3,6 @@
 
 #include "MORV/window/frmHE.h"
 #include "MORV/window/sketch/frmTrubkov.h"
-#include "Platform/Checked.h"
-#include "Platform/Conversions.h"
 #include "Platform/Format.h"
 #include "Platform/MessageBox.h"
 #include "Platform/RunTimeError.h"
@@ -16,47 +14,36 @@
 
 #include <optional>
 #include <string>
-#include <utility>
 
 namespace morv {
 
-namespace {
-
-//! The number a box shows in single precision; none when it shows no number, or one beyond
-//! the single-precision range ("1e39"), which the data cannot hold either.
-std::optional<double> number(const QLineEdit& box) {
-    double v = 0.0;
-    if (!platform::tryRegionalNumber(box.text().toStdString(), v)) return std::nullopt;
-    try {
-        return static_cast<double>(platform::chk::single(v));
-    } catch (const platform::RunTimeError&) {
-        return std::nullopt;
-    }
-}
-
-} // namespace
-
 void frmHE::cmdLogK_Click() {
-    const std::optional<double> D = number(*txtPark[0]), d = number(*txtPark[1]);
+    const std::optional<double> D = constructionValue(0), d = constructionValue(1);
     const double bound = static_cast<float>(1e-5);
     if (!D || !d || *D < bound || *d < bound) {
         platform::msgBox("Nenačtena nebo neúplná konstrukční data!", 16, "MORV");
         return;
     }
-    const std::optional<double> L = number(*txtPark[3]), sT = number(*txtPark[6]), sL = number(*txtPark[7]),
-                                b = number(*txtPark[8]), nT = number(*txtPark[10]), nL = number(*txtPark[11]);
+    // A box whose text the reader refuses is named by its caption, and the reason of a text
+    // that is not empty follows: the rules that need the box cannot be checked, so the data
+    // cannot pass as sound.
+    std::string unread, reasons;
+    auto value = [&](int i) -> std::optional<double> {
+        const auto k = static_cast<size_t>(i);
+        const BoxReading r = readBox(*txtPark[k], constructionBox(i), m_state.Prevodnik());
+        if (r.read()) return static_cast<float>(r.value);
+        unread += (unread.empty() ? "" : ", ") + lblKo[k]->text().toStdString();
+        if (r.refusal != Refusal::Empty) reasons += "\r\n" + refusalReason(r);
+        return std::nullopt;
+    };
+    const std::optional<double> L = value(3), sT = value(6), sL = value(7), b = value(8), nT = value(10),
+                                nL = value(11);
     bool faults = false;
     auto report = [&](const std::string& text) {
         platform::msgBox(text, 64, "MORV");
         faults = true;
     };
-    // A box that holds no number is named by its caption: the rules that need it cannot be
-    // checked, so the data cannot pass as sound.
-    std::string unread;
-    for (const auto& [value, index] : {std::pair{&L, 3}, {&sT, 6}, {&sL, 7}, {&b, 8}, {&nT, 10}, {&nL, 11}})
-        if (!*value)
-            unread += (unread.empty() ? "" : ", ") + lblKo[static_cast<size_t>(index)]->text().toStdString();
-    if (!unread.empty()) report("Nelze přečíst: " + unread + "!");
+    if (!unread.empty()) report("Nelze přečíst: " + unread + "!" + reasons);
     // The proposal divides the model's shell diameter by its pitch; without a pitch there is
     // none to make.
     auto proposal = [&](const char* words, double pitch) {

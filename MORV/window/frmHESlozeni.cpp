@@ -3,6 +3,7 @@
 // stream, and once both streams have components their properties are computed and shown.
 
 #include "KWELARdll/model/Smes.h"
+#include "MORV/window/UnitEntry.h"
 #include "MORV/window/Vypocet.h"
 #include "MORV/window/frmHE.h"
 #include "Platform/Array.h"
@@ -13,8 +14,6 @@
 #include <QLineEdit>
 #include <QTabWidget>
 
-#include <cmath>
-#include <limits>
 #include <optional>
 
 namespace morv {
@@ -34,15 +33,14 @@ std::optional<int16_t> streamNumber(const std::string& answer) {
     }
 }
 
-//! A flow or pressure box that is empty or shows a number whose single-precision value times
-//! `scale` (into the model's unit) lies below `bound`. A text that is no number is not counted
-//! here: the transfer names that box.
-bool emptyOrBelow(const QLineEdit& box, double scale, double bound) {
-    if (box.text().isEmpty()) return true;
-    double x = 0.0;
-    if (!platform::tryRegionalNumber(box.text().toStdString(), x)) return false;
-    const double single = std::abs(x) <= std::numeric_limits<float>::max() ? static_cast<float>(x) : x;
-    return single * scale < bound;
+//! A flow or pressure box of `quantity` that is empty or holds a number whose single-precision
+//! value times `scale` (into the model's unit) lies below `bound`, as the transfer reads it. A
+//! text the reader refuses is not counted here: the transfer names that box.
+bool emptyOrBelow(const QLineEdit& box, BoxQuantity quantity, const tovi::Tovi& units, double scale,
+                  double bound) {
+    const BoxReading r = readBox(box, quantity, units);
+    if (r.refusal == Refusal::Empty) return true;
+    return r.read() && static_cast<float>(r.value) * scale < bound;
 }
 
 //! Puts a stream's mixture back as it was unless the new definition was confirmed.
@@ -65,11 +63,14 @@ private:
 } // namespace
 
 bool frmHE::basicDataMissing() const {
-    if (emptyOrBelow(*txtPtr, 1e6, 1e-6) || emptyOrBelow(*txtPpl, 1e6, 1e-5) ||
-        emptyOrBelow(*txtPar[0], 1.0, 1e-5) || emptyOrBelow(*txtPar[1], 1.0, 1e-5))
+    const tovi::Tovi& units = m_state.Prevodnik();
+    if (emptyOrBelow(*txtPtr, pressureBox, units, 1e6, 1e-6) ||
+        emptyOrBelow(*txtPpl, pressureBox, units, 1e6, 1e-5) ||
+        emptyOrBelow(*txtPar[0], flowBox, units, 1.0, 1e-5) ||
+        emptyOrBelow(*txtPar[1], flowBox, units, 1.0, 1e-5))
         return true;
     for (size_t i = 2; i <= 5; ++i)
-        if (txtPar[i]->text().isEmpty()) return true;
+        if (readBox(*txtPar[i], temperatureBox, units).refusal == Refusal::Empty) return true;
     return false;
 }
 
@@ -78,7 +79,7 @@ void frmHE::cmdSloz_Click() {
     try {
         PrevezmiZadani(*this);
     } catch (const platform::RunTimeError& e) {
-        unreadable = unreadableBoxLine(*this, e);
+        unreadable = refusedBoxMessage(*this, e);
         if (unreadable.empty())
             unreadable = "Chyba č. " + std::to_string(e.number()) + " : " + e.description();
     }

@@ -76,7 +76,7 @@ void frmHE::cmdNactiD_Click() {
         // The results of an earlier calculation belong to another task.
         clearResults(*this);
         ZobrazData(*this);
-        txtPar[7]->setToolTip(QStringLiteral("Délka trubek (m) ") + txtPark[3]->text());
+        txtPar[7]->setToolTip(tubeLengthTip());
         txtPar[5]->setToolTip(QStringLiteral("Rosný bod (°C) ") +
                               QString::fromStdString(platform::format(m.TrbP.toDouble(), "#.0")));
         st.AnalHotova = false;

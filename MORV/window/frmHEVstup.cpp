@@ -25,18 +25,15 @@ namespace {
 
 const char* const Title = "MORV";
 
-//! The number a box shows (regional settings, single precision); false when it shows none.
-bool boxValue(const QLineEdit& box, double& x) {
-    double v = 0.0;
-    if (!platform::tryRegionalNumber(box.text().toStdString(), v)) return false;
-    x = static_cast<float>(v);
-    return true;
-}
-
 void refuse(QLineEdit& box, const std::string& text) {
     platform::msgBox(text, 64, Title);
     box.selectAll();
     box.setFocus();
+}
+
+//! True when Enter may move on from a box: its text was read, or it is empty.
+bool confirmed(const BoxReading& r) {
+    return r.read() || r.refusal == Refusal::Empty;
 }
 
 //! The proposal line of a count that does not fit the shell: "\r\n" + words + (D - s) / s,
@@ -98,94 +95,83 @@ void frmHE::optZads_Click() {
     cmdNactiD->setEnabled(optZads->isChecked());
 }
 
-bool frmHE::confirmEntry(QLineEdit& box, const char* unitBefore, double& value) {
-    m_state.VstupText = withBoxUnit(box.text().toStdString(), unitBefore);
-    std::string buffer = m_state.VstupText;
-    try {
-        int16_t CH = 0;
-        const platform::Variant x = m_state.Prevodnik().Prevod(buffer, CH);
-        if (CH != 0) {
-            box.setFocus();
-            return false;
-        }
-        const platform::Variant shown = m_state.Prevodnik().RoundX(x);
-        value = x.toDouble();
-        box.setText(QString::fromStdString(shown.toString()));
-        return true;
-    } catch (const platform::RunTimeError& e) {
-        // A number the converter cannot hold (not finite, beyond the range): refused like a
-        // unit it does not know.
-        platform::msgBox("Chyba č. " + std::to_string(e.number()) + " : " + e.description(), 48, Title);
+BoxReading frmHE::confirmEntry(QLineEdit& box, BoxQuantity quantity) {
+    m_state.VstupText = box.text().toStdString();
+    BoxReading r = readBoxText(m_state.VstupText, quantity, m_state.Prevodnik());
+    if (r.read()) {
+        box.setText(QString::fromStdString(m_state.Prevodnik().RoundX(r.value).toString()));
+    } else if (r.refusal != Refusal::Empty) {
+        platform::msgBox(refusalMessage(boxPlace(*this, box), r), 48, Title);
         box.setFocus();
-        return false;
     }
+    return r;
 }
 
 void frmHE::txtPar_KeyPress(int Index, int KeyAscii) {
     if (KeyAscii != platform::key::Enter) return;
-    QLineEdit& box = *txtPar[static_cast<size_t>(Index)];
-    double v = 0.0;
-    if (!box.text().isEmpty() && !confirmEntry(box, mainQuantityUnit(Index), v)) return;
+    if (!confirmed(confirmEntry(*txtPar[static_cast<size_t>(Index)], mainQuantityBox(Index)))) return;
     (Index < 7 ? txtPar[static_cast<size_t>(Index + 1)] : txtPtr)->setFocus();
 }
 
 void frmHE::txtPtr_KeyPress(int KeyAscii) {
     if (KeyAscii != platform::key::Enter) return;
-    double v = 0.0;
-    if (!txtPtr->text().isEmpty() && !confirmEntry(*txtPtr, pressureUnit, v)) return;
+    if (!confirmed(confirmEntry(*txtPtr, pressureBox))) return;
     txtPpl->setFocus();
 }
 
 void frmHE::txtPpl_KeyPress(int KeyAscii) {
     if (KeyAscii != platform::key::Enter) return;
-    double v = 0.0;
-    if (!txtPpl->text().isEmpty() && !confirmEntry(*txtPpl, pressureUnit, v)) return;
+    if (!confirmed(confirmEntry(*txtPpl, pressureBox))) return;
     txtPar[0]->setFocus();
 }
 
 void frmHE::txtSl_KeyPress(int Index, int KeyAscii) {
     if (Index != 18 || KeyAscii != platform::key::Enter) return;
-    double v = 0.0;
-    if (!txtSl[18]->text().isEmpty()) confirmEntry(*txtSl[18], noUnit, v);
+    confirmEntry(*txtSl[18], numberBox);
+}
+
+std::optional<double> frmHE::constructionValue(int i) const {
+    const BoxReading r = readBox(*txtPark[static_cast<size_t>(i)], constructionBox(i), m_state.Prevodnik());
+    if (!r.read()) return std::nullopt;
+    // The single-precision number the box shows.
+    return static_cast<float>(r.value);
 }
 
 bool frmHE::checkConstruction(int Index, double v) {
     QLineEdit& box = *txtPark[static_cast<size_t>(Index)];
-    double d = 0.0, D = 0.0, L = 0.0, s = 0.0;
-    const bool haveD = boxValue(*txtPark[0], D), have_d = boxValue(*txtPark[1], d);
+    const std::optional<double> D = constructionValue(0), d = constructionValue(1);
     switch (Index) {
     case 2:
-        if (have_d && d > 0.0 && boxValue(box, s) && s < 0.0)
-            box.setText(QString::fromStdString(platform::format(d + 2.0 * s, "0.0000")));
+        if (const std::optional<double> s = constructionValue(2); d && *d > 0.0 && s && *s < 0.0)
+            box.setText(QString::fromStdString(platform::format(*d + 2.0 * *s, "0.0000")));
         return true;
     case 6:
-        if (have_d && v < 1.05 * d) {
+        if (d && v < 1.05 * *d) {
             refuse(box, "Rozteč trubek menší než průměr trubky!");
             return false;
         }
         return true;
     case 8:
-        if (boxValue(*txtPark[3], L)) {
-            if (v > L) {
+        if (const std::optional<double> L = constructionValue(3)) {
+            if (v > *L) {
                 refuse(box,
                        "Zadáváte rozteč větší než délka trubek!\r\nPočet přepážek musíte zadat záporně!");
                 return false;
             }
-            if (v < 0.0) box.setText(QString::fromStdString(m_state.Prevodnik().RoundX(L / -v).toString()));
+            if (v < 0.0) box.setText(QString::fromStdString(m_state.Prevodnik().RoundX(*L / -v).toString()));
         }
         return true;
     case 10:
     case 11:
-        if (haveD && have_d && v * d > 0.98 * D) {
+        if (D && d && v * *d > 0.98 * *D) {
             const bool across = Index == 10;
-            double pitch = 0.0;
-            const bool havePitch = boxValue(*txtPark[across ? 6 : 7], pitch);
-            refuse(box, std::string(across ? "Počet trubek vedle sebe převyšuje průměr pláště!"
-                                           : "Počet řad trubek za sebou převyšuje průměr pláště!") +
-                            (havePitch
-                                 ? proposal(across ? "Odpovídal by počet trubek " : "Odpovídal by počet řad ",
-                                            D, pitch)
-                                 : std::string()));
+            const std::optional<double> pitch = constructionValue(across ? 6 : 7);
+            refuse(box,
+                   std::string(across ? "Počet trubek vedle sebe převyšuje průměr pláště!"
+                                      : "Počet řad trubek za sebou převyšuje průměr pláště!") +
+                       (pitch ? proposal(across ? "Odpovídal by počet trubek " : "Odpovídal by počet řad ",
+                                         *D, *pitch)
+                              : std::string()));
             return false;
         }
         return true;
@@ -196,11 +182,8 @@ bool frmHE::checkConstruction(int Index, double v) {
 
 void frmHE::txtPark_KeyPress(int Index, int KeyAscii) {
     if (KeyAscii != platform::key::Enter) return;
-    QLineEdit& box = *txtPark[static_cast<size_t>(Index)];
-    if (!box.text().isEmpty()) {
-        double v = 0.0;
-        if (!confirmEntry(box, constructionUnit(Index), v) || !checkConstruction(Index, v)) return;
-    }
+    const BoxReading r = confirmEntry(*txtPark[static_cast<size_t>(Index)], constructionBox(Index));
+    if (!confirmed(r) || (r.read() && !checkConstruction(Index, r.value))) return;
     if (Index < 20)
         txtPark[static_cast<size_t>(Index + 1)]->setFocus();
     else
@@ -210,9 +193,8 @@ void frmHE::txtPark_KeyPress(int Index, int KeyAscii) {
 void frmHE::txtPar_MouseMove(int Index) {
     if (Index > 1) return;
     QLineEdit& box = *txtPar[static_cast<size_t>(Index)];
-    double flow = 0.0;
-    if (platform::tryRegionalNumber(box.text().toStdString(), flow) && flow > 0.0)
-        box.setToolTip(QString::fromStdString(platform::format(flow * 3600.0, "#.0")) +
+    if (const BoxReading flow = readBox(box, flowBox, m_state.Prevodnik()); flow.read() && flow.value > 0.0)
+        box.setToolTip(QString::fromStdString(platform::format(flow.value * 3600.0, "#.0")) +
                        QStringLiteral(" (kg/h)"));
     else
         box.setToolTip(QStringLiteral("Nezadáno nebo špatně!"));

@@ -151,11 +151,10 @@ private:
     bool m_solved = false;
 };
 
-//! The box of an error, after a line of its own when one is given.
-void showError(const platform::RunTimeError& e, const std::string& before = {}) {
-    platform::msgBox((before.empty() ? before : before + Crlf) + "Výpočet - Chyba č. " +
-                         platform::numberText(e.number()) + Crlf + e.description(),
-                     16, "MORV");
+//! The box of an error.
+void showError(const platform::RunTimeError& e) {
+    platform::msgBox("Výpočet - Chyba č. " + platform::numberText(e.number()) + Crlf + e.description(), 16,
+                     "MORV");
 }
 
 } // namespace
@@ -219,8 +218,12 @@ void frmHE::cmdVypoc_Click() {
     try {
         PrevezmiZadani(*this);
     } catch (const platform::RunTimeError& e) {
-        // The fields behind the unreadable box still hold an earlier task: no solve on them.
-        showError(e, unreadableBoxLine(*this, e));
+        // The fields behind the refused box still hold an earlier task: no solve on them. The
+        // box is refused with the message that Enter shows for its text.
+        if (const std::string refused = refusedBoxMessage(*this, e); !refused.empty())
+            refuse(refused, 16);
+        else
+            showError(e);
         return;
     }
 

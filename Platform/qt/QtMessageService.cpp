@@ -25,6 +25,9 @@ QString toQt(const std::string& s) {
 int QtMessageService::msgBox(const std::string& text, int style, const std::string& title) {
     QMessageBox box;
     box.setWindowTitle(title.empty() ? QApplication::applicationName() : QString::fromStdString(title));
+    // A message may quote what a user typed ("<b>", "<TAB>"): it is shown as plain text, never
+    // taken for markup.
+    box.setTextFormat(Qt::PlainText);
     box.setText(toQt(text));
     switch (style & 0x70) {
     case 16:

@@ -4,7 +4,10 @@
 #include "RalvoC1/interpret/Interpret.h"
 #include "RalvoC1/interpret/Operands.h"
 
+#include <array>
 #include <charconv>
+#include <cstring>
+#include <optional>
 #include <string_view>
 #include <system_error>
 
@@ -17,7 +20,7 @@ namespace {
 
 using namespace interp;
 
-bool isOperator(char c) {
+constexpr bool isOperator(char c) {
     return c == '+' || c == '-' || c == '*' || c == '/' || c == '^' || c == ')';
 }
 bool isDigit(char c) {
@@ -27,6 +30,19 @@ bool isDigit(char c) {
 bool beginsName(char c) {
     return c >= 'A' && c <= 'z';
 }
+// A character that may begin a blank of platform::blankAt: a control character or blank, or
+// the lead byte of a no-break space. Any other character begins none.
+constexpr bool mayBeBlank(char c) {
+    return static_cast<unsigned char>(c) <= ' ' || c == '\xC2' || c == '\xE2';
+}
+// The characters at which a name may end, by their byte: "(", an operator, or the first byte
+// of a blank. A name runs on over any other character without a second look.
+constexpr std::array<bool, 256> endsNameAt = [] {
+    std::array<bool, 256> ends{};
+    for (size_t c = 0; c < ends.size(); ++c)
+        ends[c] = mayBeBlank(static_cast<char>(c)) || c == '(' || isOperator(static_cast<char>(c));
+    return ends;
+}();
 
 // The lenient reading of the text of a number operand, which holds no blank of any kind
 // (platform::valComma). A text without "," and without a D exponent is read in place, without
@@ -51,8 +67,8 @@ double readNumber(std::string_view text) {
 // false has set the failure code; the evaluation then ends at once.
 class Evaluation {
 public:
-    Evaluation(std::string_view s, int16_t mode, const VArray& Pr, const VArray& Y)
-        : m_s(s), m_mode(mode), m_Pr(Pr), m_Y(Y), m_firstBlank(s.find(' ')) {}
+    Evaluation(const std::string& s, int16_t mode, const VArray& Pr, const VArray& Y)
+        : m_s(s), m_mode(mode), m_Pr(Pr), m_Y(Y) {}
 
     //! The value of the whole text; false with code() set when it has none.
     bool run(double& value) {
@@ -65,6 +81,22 @@ public:
 private:
     bool atEnd() const { return m_pos >= m_s.size(); }
     char peek() const { return m_s[m_pos]; }
+    // A blank at the position: a blank, tab, line feed, carriage return or no-break space
+    // (platform::blankAt), each refused as a blank is.
+    bool atBlank() const { return platform::blankAt(m_s, m_pos) != 0; }
+    // Whether the text holds a blank of any kind anywhere, found at the first need. The text is
+    // a std::string's, so a null character follows it: strcspn looks for every byte that may
+    // begin a blank in one pass, and goes on past a null character inside the text.
+    bool holdsBlank() {
+        if (!m_holdsBlank) {
+            m_holdsBlank = false;
+            for (size_t at = 0; at < m_s.size() && !*m_holdsBlank; ++at) {
+                at += std::strcspn(m_s.data() + at, " \t\n\r\xC2\xE2");
+                m_holdsBlank = platform::blankAt(m_s, at) != 0;
+            }
+        }
+        return *m_holdsBlank;
+    }
 
     bool fail(int16_t code) {
         m_code = code;
@@ -114,10 +146,9 @@ private:
     bool operand(double& value) {
         if (atEnd()) return fail(ipokCode::Syntax);
         const char c = peek();
+        // A blank of any kind begins neither a parenthesis, an operator, a number nor a name.
         bool read;
-        if (c == ' ')
-            return blank();
-        else if (c == '(')
+        if (c == '(')
             read = parenthesized(value);
         else if (isOperator(c))
             return fail(ipokCode::Syntax); // two operators in a row, or an empty operand
@@ -126,11 +157,11 @@ private:
         else if (beginsName(c))
             read = nameOrCall(value);
         else
-            return fail(ipokCode::Syntax);
+            return atBlank() ? blank() : fail(ipokCode::Syntax);
         if (!read) return false;
         // An operand is followed by an operator, a ")" or the end of the text.
         if (atEnd() || isOperator(peek())) return true;
-        return peek() == ' ' ? blank() : fail(ipokCode::Syntax);
+        return atBlank() ? blank() : fail(ipokCode::Syntax);
     }
 
     // The text of a number runs to the next operator or "("; a sign right after an exponent
@@ -165,17 +196,19 @@ private:
 
     // A name runs to the next operator, "(" or blank; followed by "(" it names a function. A
     // sign right after "[" belongs to the index of a vector element, so Y[-1] is the element
-    // -1 (outside the vector), not Y[ minus 1].
+    // -1 (outside the vector), not Y[ minus 1]. A blank of any kind where the name ends,
+    // before its "(" or inside its index, is refused before the name is looked up, as the
+    // reading of the index would skip it.
     bool nameOrCall(double& value) {
         const size_t start = m_pos;
-        while (!atEnd() && peek() != '(' && peek() != ' ') {
-            if (isOperator(peek())) {
-                const bool indexSign =
-                    (peek() == '+' || peek() == '-') && m_pos > start && m_s[m_pos - 1] == '[';
-                if (!indexSign) break;
-            }
-            ++m_pos;
+        for (; !atEnd(); ++m_pos) {
+            const char c = peek();
+            if (!endsNameAt[static_cast<unsigned char>(c)]) continue;
+            if (c == '(' || atBlank()) break;
+            const bool indexSign = (c == '+' || c == '-') && m_pos > start && m_s[m_pos - 1] == '[';
+            if (isOperator(c) && !indexSign) break;
         }
+        if (atBlank()) return blank();
         const std::string_view name = m_s.substr(start, m_pos - start);
         if (!atEnd() && peek() == '(') {
             double argument;
@@ -190,7 +223,7 @@ private:
     // "(" expression ")", at the "(".
     bool parenthesized(double& value) {
         // A blank anywhere in the rest of the text is reported before the inner part is read.
-        if (m_firstBlank != std::string_view::npos) return blank();
+        if (holdsBlank()) return blank();
         if (m_depth == constants::interpMaxDepth) return fail(ipokCode::Syntax);
         ++m_pos;
         ++m_depth;
@@ -205,7 +238,7 @@ private:
     int16_t m_mode;
     const VArray& m_Pr;
     const VArray& m_Y;
-    size_t m_firstBlank;
+    std::optional<bool> m_holdsBlank;
     size_t m_pos = 0;
     int m_depth = 0;
     int16_t m_code = 0;

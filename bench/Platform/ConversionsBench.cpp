@@ -45,3 +45,55 @@ void BM_ValGroupedThousands(benchmark::State& state) {
 BENCHMARK(BM_ValGroupedThousands);
 
 } // namespace
+
+namespace {
+
+// The no-break spaces of a pasted text turned into blanks, for a text of the given length
+// half of whose characters are narrow no-break spaces: the cost must grow with the text, not
+// faster.
+void BM_PlainSpaces(benchmark::State& state) {
+    std::string text;
+    while (text.size() < static_cast<size_t>(state.range(0)))
+        text += "1\u202F";
+    for (auto _ : state)
+        benchmark::DoNotOptimize(platform::plainSpaces(text));
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_PlainSpaces)->Arg(1000)->Arg(100000);
+
+} // namespace
+
+namespace {
+
+// The plain numbers of the boxes read whole with the desktop's decimal separator.
+void BM_RegionalNumberBoxTexts(benchmark::State& state) {
+    const std::array<std::string, 6> texts = {"26.78", "0.2", "85", "1.5E-3", "-0.002", "2200"};
+    for (auto _ : state)
+        for (const std::string& t : texts) {
+            double x = 0;
+            benchmark::DoNotOptimize(platform::tryRegionalNumber(t, x));
+            benchmark::DoNotOptimize(x);
+        }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(texts.size()));
+}
+BENCHMARK(BM_RegionalNumberBoxTexts);
+
+// The same texts as the typed-number reader of the boxes reads them.
+void BM_TypedNumberBoxTexts(benchmark::State& state) {
+    const std::array<std::string, 6> texts = {"26.78", "0.2", "85", "1.5E-3", "-0.002", "2200"};
+    for (auto _ : state)
+        for (const std::string& t : texts)
+            benchmark::DoNotOptimize(platform::typedNumber(t));
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(texts.size()));
+}
+BENCHMARK(BM_TypedNumberBoxTexts);
+
+// Digit groups as a Czech desktop copies them: read whole.
+void BM_TypedNumberGroupedThousands(benchmark::State& state) {
+    const std::string text = "1\u00A0234\u202F567.5 kg/h";
+    for (auto _ : state)
+        benchmark::DoNotOptimize(platform::typedNumber(text));
+}
+BENCHMARK(BM_TypedNumberGroupedThousands);
+
+} // namespace

@@ -5,6 +5,9 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <string>
+#include <string_view>
 
 using namespace platform;
 
@@ -191,6 +194,87 @@ TEST(PointReader, ReadsNumberTextsBackUnderEitherSeparator) {
             EXPECT_FALSE(tryPointNumber(text, read)) << '"' << text << '"';
         EXPECT_EQ(read, 7);
     }
+}
+
+// The numbers typed into the boxes: what the reader takes as the number, where it stops, and
+// the texts that begin with none. "_" stands for a no-break space U+00A0, "~" for the narrow
+// U+202F with which a Czech desktop groups digits.
+struct TypedCase {
+    char separator;
+    const char* text;
+    size_t end; //!< 0: no number
+    double value;
+};
+void PrintTo(const TypedCase& c, std::ostream* os) {
+    testsupport::printFields(c, os);
+}
+
+class TypedNumberReader : public ::testing::TestWithParam<TypedCase> {};
+
+TEST_P(TypedNumberReader, ReadsTheNumberAtTheStartWholeOrNotAtAll) {
+    const TypedCase& c = GetParam();
+    DecimalSeparatorScope region(c.separator);
+    // The marks as the spaces they stand for, the end of the number moved by their bytes.
+    std::string text;
+    size_t end = c.end;
+    for (size_t at = 0; c.text[at] != '\0'; ++at) {
+        const std::string_view space = c.text[at] == '_' ? "\u00A0" : c.text[at] == '~' ? "\u202F" : "";
+        if (!space.empty() && at < c.end) end += space.size() - 1;
+        text += space.empty() ? std::string(1, c.text[at]) : std::string(space);
+    }
+    const TypedNumber n = typedNumber(text);
+    EXPECT_EQ(n.end, end) << "[" << text << "]";
+    EXPECT_EQ(n.value, c.value) << "[" << text << "]";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TypedNumberReader,
+    ::testing::Values(
+        TypedCase{'.', "26.78", 5, 26.78}, TypedCase{',', "26,78", 5, 26.78},
+        // The point is the program's own separator on every desktop; a comma where the point
+        // is the separator may group thousands: the number ends before it.
+        TypedCase{',', "26.78", 5, 26.78}, TypedCase{'.', "2,500", 1, 2},
+        TypedCase{'.', "  -1.5E-3 kg", 9, -1.5e-3}, TypedCase{'.', ".5", 2, 0.5}, TypedCase{'.', "5.", 2, 5},
+        TypedCase{'.', "+7", 2, 7},
+        // The exponent counts with its digits only.
+        TypedCase{'.', "5e", 1, 5}, TypedCase{'.', "5 E3", 1, 5}, TypedCase{'.', "1e3m", 3, 1000},
+        // Digit groups of three after a blank or a no-break space are one number; a group that
+        // is no group of three ends the number before it.
+        TypedCase{'.', "26 570", 6, 26570}, TypedCase{'.', "1 111", 5, 1111},
+        TypedCase{'.', "2 000", 5, 2000}, TypedCase{'.', "95 652 kg/h", 6, 95652},
+        TypedCase{',', "1 000 000,5", 11, 1000000.5}, TypedCase{'.', "26_570", 6, 26570},
+        TypedCase{'.', "26~570 kg", 6, 26570}, TypedCase{'.', "-1 000", 6, -1000},
+        TypedCase{'.', "1 11", 1, 1}, TypedCase{'.', "1 0000", 1, 1}, TypedCase{'.', "1234 567", 4, 1234},
+        TypedCase{'.', "0 500", 1, 0}, TypedCase{'.', "1\t000", 1, 1}, TypedCase{'.', "1  000", 1, 1},
+        TypedCase{'.', "1 000 00", 5, 1000},
+        // A minus in the forms texts pasted from documents carry: U+2212, the en dash, the
+        // figure dash, the hyphens, the small and full-width hyphen-minus.
+        TypedCase{'.', "\u22125", 4, -5}, TypedCase{'.', "\u20135", 4, -5}, TypedCase{'.', "\u20125", 4, -5},
+        TypedCase{'.', "\u20105", 4, -5}, TypedCase{'.', "\u20115", 4, -5}, TypedCase{'.', "\uFE635", 4, -5},
+        TypedCase{'.', "\uFF0D5", 4, -5}, TypedCase{'.', "1E\u22123", 6, 1e-3},
+        // Tabs and no-break spaces before the number are blanks.
+        TypedCase{'.', "\t85 F", 3, 85}, TypedCase{'.', "_\t 7", 4, 7},
+        // No number: the em dash and the horizontal bar stand between words; a sign apart
+        // from its digits, a unit alone.
+        TypedCase{'.', "\u201410", 0, 0}, TypedCase{'.', "\u201510", 0, 0}, TypedCase{'.', "- 5", 0, 0},
+        TypedCase{'.', "C", 0, 0}, TypedCase{'.', "", 0, 0}, TypedCase{'.', ".", 0, 0},
+        TypedCase{'.', "E5", 0, 0}, TypedCase{'.', "\u2212", 0, 0}));
+
+TEST(TypedNumberReader, BeyondTheDoubleRangeIsInfinite) {
+    DecimalSeparatorScope point('.');
+    EXPECT_EQ(typedNumber("1E999").value, std::numeric_limits<double>::infinity());
+    EXPECT_EQ(typedNumber("\u22121E999").value, -std::numeric_limits<double>::infinity());
+}
+
+// Each minus form is one "-", each no-break space one blank, the other characters as they
+// were; the ends lose their blanks of every kind.
+TEST(PlainTexts, MinusFormsAndNoBreakSpacesBecomeTheirPlainCharacters) {
+    EXPECT_EQ(plainMinus("\u22121 \u20132 \u20123 \u20104 \u20115 \uFE636 \uFF0D7 -8 \u20149"),
+              "-1 -2 -3 -4 -5 -6 -7 -8 \u20149");
+    EXPECT_EQ(plainSpaces("1\u00A0000\u202F000 \u00B0C\xC2"), "1 000 000 \u00B0C\xC2");
+    EXPECT_EQ(withoutEndBlanks("\t\u00A0 5 kg\u202F\r\n"), "5 kg");
+    EXPECT_EQ(withoutEndBlanks("\u00A0"), "");
+    EXPECT_EQ(withoutEndBlanks("5\xC2"), "5\xC2");
 }
 
 } // namespace

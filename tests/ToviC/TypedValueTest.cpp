@@ -187,6 +187,49 @@ TEST_F(TypedValue, NoBreakSpaceBelongsToAUnitTheTableKnowsWithIt) {
     EXPECT_TRUE(boxes.boxes().empty()) << boxes.boxes().front().text;
 }
 
+// A unit typed into a box converted into the box's unit without a message: the dimensions
+// decide, not the spelling, a last digit raising an abbreviation to its power. The values
+// follow from the table's factors: 1 kp = 9.80665 N, 1 cm2 = 1e-4 m2, T[K] = t[degC] + 273.15,
+// T[K] = t[degF] / 1.8 + 255.37222 (the converter's constant with five decimals).
+TEST_F(TypedValue, UnitsConvertIntoABoxesUnitWithoutAMessageWhereTheirDimensionsAgree) {
+    using tovi::UnitFit;
+    struct Case {
+        double value;
+        const char *from, *to;
+        UnitFit fit;
+        double converted;
+        const char* unknown;
+    };
+    const Case cases[] = {
+        {1, "N/mm2", "MPa", UnitFit::Fits, 1, ""},
+        {1, "kp/cm2", "MPa", UnitFit::Fits, 9.80665e4 / 1e6, ""},
+        {200000, "cm2", "m2", UnitFit::Fits, 20, ""},
+        {2, "kg/m3", "kg/s", UnitFit::OtherQuantity, 0, ""},
+        {5, "m3", "m2", UnitFit::OtherQuantity, 0, ""},
+        {226, "m2", "", UnitFit::OtherQuantity, 0, ""},
+        {5, "mm/m", "", UnitFit::Fits, 0.005, ""},
+        {85, "F", "C", UnitFit::Fits, 85 / 1.8 + 255.37222 - 273.15, ""},
+        {300, "K", "C", UnitFit::Fits, 26.85, ""},
+        {36000, "kg/h", "kg/s", UnitFit::Fits, 10, ""},
+        {5, "bar", "kg/s", UnitFit::OtherQuantity, 0, ""},
+        {5, "xyz", "kg/s", UnitFit::Unknown, 0, "xyz"},
+        {5, "kg/xyz2", "kg/s", UnitFit::Unknown, 0, "xyz"},
+        {5, "/s", "kg/s", UnitFit::Unknown, 0, ""},
+        {5, "kg/s", "xyz", UnitFit::Unknown, 0, "xyz"},
+    };
+    Tovi t;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " into " + c.to);
+        const tovi::UnitConversion r = t.convertUnits(c.value, c.from, c.to);
+        EXPECT_EQ(r.fit, c.fit);
+        if (c.fit == UnitFit::Fits) {
+            EXPECT_NEAR(r.value, c.converted, 1e-9 * std::fabs(c.converted));
+        }
+        EXPECT_EQ(r.unknown, c.unknown);
+    }
+    EXPECT_TRUE(boxes.boxes().empty()) << boxes.boxes().front().text;
+}
+
 TEST_F(TypedValue, EmptyAbbreviationNeverMatchesAnEmptyRow) {
     Tovi t;
     t.Ncelk(100); // rows 92 to 100 are empty, with factor 0

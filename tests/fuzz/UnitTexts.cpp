@@ -1,8 +1,11 @@
-// Typed values with units and unit texts (Tovi::Prevod, Tovi::Dekodr): a value that comes
-// back is empty or a finite number, and so is every factor.
+// Typed values with units and unit texts (Tovi::Prevod, Tovi::Dekodr, Tovi::convertUnits) and
+// the typed-number reader of the boxes: a value that comes back is empty or a finite number,
+// and so is every factor; a converted unit that fits gives a finite value; the number a box's
+// text begins with ends within the text and is no NaN.
 
 #include "FuzzSupport.h"
 
+#include "Platform/Conversions.h"
 #include "Platform/RunTimeError.h"
 #include "ToviC/Tovi.h"
 
@@ -37,5 +40,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         require(std::isfinite(s), "Dekodr gives a factor that is not finite");
     } catch (const platform::RunTimeError&) {
     }
+    try {
+        for (const char* box : {"kg/s", "C", ""}) {
+            const tovi::UnitConversion c = t.convertUnits(1.5, typed, box);
+            require(c.fit != tovi::UnitFit::Fits || std::isfinite(c.value),
+                    "a fitting unit gives no finite value");
+        }
+    } catch (const platform::RunTimeError&) {
+    }
+    const platform::TypedNumber n = platform::typedNumber(typed);
+    require(n.end <= typed.size(), "the typed number ends beyond the text");
+    require(!std::isnan(n.value), "the typed number is not a number");
     return 0;
 }

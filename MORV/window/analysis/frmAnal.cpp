@@ -4,7 +4,6 @@
 #include "MORV/model/MorvConstants.h"
 #include "MORV/model/ProgramState.h"
 #include "MORV/window/UnitEntry.h"
-#include "Platform/Conversions.h"
 #include "Platform/MessageBox.h"
 #include "Platform/RunTimeError.h"
 #include "Platform/qt/Activation.h"
@@ -20,8 +19,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <array>
 #include <cmath>
-#include <limits>
 
 namespace morv {
 
@@ -41,16 +40,6 @@ template <class W> W* named(W* widget, const QString& name) {
     return widget;
 }
 
-//! The number a box shows, read with the regional settings into single precision.
-bool singleValue(const QLineEdit& box, platform::Variant& value) {
-    double x = 0.0;
-    if (!platform::tryRegionalNumber(platform::plainMinus(box.text().toStdString()), x) ||
-        std::abs(x) > std::numeric_limits<float>::max())
-        return false;
-    value = platform::Variant(static_cast<float>(x));
-    return true;
-}
-
 } // namespace
 
 frmAnal::frmAnal(QWidget& mainWindow, ProgramState& state)
@@ -68,8 +57,12 @@ frmAnal::frmAnal(QWidget& mainWindow, ProgramState& state)
     lblPoc = named(new QLabel(u8("Počáteční hodnota proměnné:"), this), "lblPoc");
     lblKon = named(new QLabel(u8("Koncová hodnota proměnné:"), this), "lblKon");
     lblKrok = named(new QLabel(u8("Krok proměnné:"), this), "lblKrok");
+    static const char* const boxCaptions[3] = {"Počáteční hodnota proměnné", "Koncová hodnota proměnné",
+                                               "Krok proměnné"};
     for (int i = 0; i < 3; ++i) {
         QLineEdit* box = named(new QLineEdit(this), QStringLiteral("txtPoc_%1").arg(i));
+        // The caption by which messages name the box.
+        box->setAccessibleName(u8(boxCaptions[i]));
         box->setFixedWidth(110);
         box->installEventFilter(this);
         txtPoc[size_t(i)] = box;
@@ -134,33 +127,37 @@ void frmAnal::cmbProm_Click() {
     m_state.AnalNazev = cmbProm->currentText().toStdString();
     if (auto* value = m_main.findChild<QLineEdit*>(QStringLiteral("txtPar_%1").arg(m_state.AnalProm)))
         txtPoc[0]->setText(value->text());
+    m_converted[0] = {};
+    // A number shown in another quantity's unit is no number of this one: the text typed is
+    // read anew.
+    for (size_t i : {1u, 2u}) {
+        Converted& c = m_converted[i];
+        if (c.quantity >= 0 && c.quantity != m_state.AnalProm && txtPoc[i]->text() == c.shown)
+            txtPoc[i]->setText(c.typed);
+        if (c.quantity != m_state.AnalProm) c = {};
+    }
     lblQ->setText(m_state.AnalProm == duty ? u8("Teplo v kW") : QString());
     txtPoc[0]->setFocus();
+}
+
+BoxReading frmAnal::reading(int i, int16_t quantity) const {
+    return readBox(*txtPoc[size_t(i)], mainQuantityBox(quantity), m_state.Prevodnik(), i == 2);
 }
 
 void frmAnal::txtPoc_KeyPress(int Index, int KeyAscii) {
     if (KeyAscii != platform::key::Enter) return;
     QLineEdit* box = txtPoc[size_t(Index)];
-    if (!box->text().isEmpty()) {
-        // The boxes hold the quantity in the unit of its main box: kg/s, °C, kW or m2.
-        const char* unit =
-            m_state.AnalProm >= 0 && m_state.AnalProm <= 7 ? mainQuantityUnit(m_state.AnalProm) : nullptr;
-        const std::string typed = box->text().toStdString();
-        std::string buffer = withBoxUnit(typed, unit);
-        std::string target;
-        int16_t CH = 0;
-        try {
-            platform::Variant x = m_state.Prevodnik().Prevod(buffer, CH, target);
-            if (CH != 0) return;
-            // The step is a difference: a typed unit's zero is no step ("1.8 F" is 1 K, not the
-            // temperature 1.8 °F).
-            if (std::string zero = Index == 2 ? zeroOfTypedUnit(typed, unit) : std::string(); !zero.empty()) {
-                x = x - m_state.Prevodnik().Prevod(zero, CH, target);
-                if (CH != 0) return;
-            }
-            box->setText(QString::fromStdString(m_state.Prevodnik().RoundX(x).toString()));
-        } catch (const platform::RunTimeError&) {
-            // A value the converter cannot take stays as typed, like a refused one.
+    // The boxes hold the quantity in the unit of its main box: kg/s, °C, kW or m2; with no
+    // quantity chosen there is no unit to read a text in yet.
+    const int16_t quantity = m_state.AnalProm;
+    if (quantity >= 0 && quantity <= 7) {
+        const BoxReading r = reading(Index, quantity);
+        if (r.read()) {
+            const QString typed = box->text();
+            box->setText(QString::fromStdString(m_state.Prevodnik().RoundX(r.value).toString()));
+            m_converted[size_t(Index)] = {typed, box->text(), quantity};
+        } else if (r.refusal != Refusal::Empty) {
+            platform::msgBox(refusalMessage(box->accessibleName().toStdString(), r), 48, "HE");
             return;
         }
     }
@@ -182,10 +179,22 @@ void frmAnal::cmdAn_Click() {
         cmbProm->setFocus();
         return;
     }
-    platform::Variant start, end, step;
-    // A box without a number is no range either.
-    if (!singleValue(*txtPoc[0], start) || !singleValue(*txtPoc[1], end) || !singleValue(*txtPoc[2], step) ||
-        start > end || std::abs(step.toDouble()) < smallestStep) {
+    // The range in the varied quantity's unit, each value in single precision. A refused text
+    // is named; an empty box is no range either.
+    std::array<platform::Variant, 3> range;
+    for (int i = 0; i < 3; ++i) {
+        const BoxReading r = reading(i, varied);
+        if (r.refusal == Refusal::Empty) continue;
+        if (!r.read()) {
+            platform::msgBox(refusalMessage(txtPoc[size_t(i)]->accessibleName().toStdString(), r), 16, "HE");
+            txtPoc[size_t(i)]->setFocus();
+            return;
+        }
+        range[size_t(i)] = platform::Variant(static_cast<float>(r.value));
+    }
+    auto& [start, end, step] = range;
+    if (start.isEmpty() || end.isEmpty() || step.isEmpty() || start > end ||
+        std::abs(step.toDouble()) < smallestStep) {
         platform::msgBox("Špatně zadaný rozsah pro analýzu!", 16, "HE");
         return;
     }

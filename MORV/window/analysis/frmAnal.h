@@ -6,6 +6,7 @@
 //! (`AnalProm`, `AnalNazev`, `AnalPoc`, `AnalKon`, `AnalKrok`); `AnalProm` = -1 after "Storno"
 //! or any other closing without "Analyzuj".
 
+#include "MORV/window/UnitEntry.h"
 #include "MorvWindow/MorvWindowExport.h"
 
 #include <QDialog>
@@ -31,17 +32,22 @@ public:
 
     //! Each activation: the list of the known quantities anew, none chosen.
     void Form_Activate();
-    //! A quantity chosen: the choice, the main window's value as the start, the unit hint.
+    //! A quantity chosen: the choice, the main window's value as the start, the unit hint. An
+    //! end or a step that Enter converted for another quantity gets its text as typed back, to
+    //! be read in the unit of the quantity chosen now.
     void cmbProm_Click();
-    //! Enter in a box: a typed value (a number, or a number and a unit) is converted into the
-    //! box's unit (kW for the duty, °C for the start and end of a temperature, SI base units
-    //! otherwise) and shown rounded; then the focus moves on (from the step to "Analyzuj"). A
-    //! refused value stays with the focus.
+    //! Enter in a box: with a quantity chosen (`AnalProm`), its text is read as the quantity's
+    //! main box reads it (`readBox`, in kg/s, °C, kW or m2; the step a difference), shown
+    //! rounded, and the focus moves on (from the step to "Analyzuj"); a refused text stays with
+    //! the focus after a message that names the box and quotes the text. With none chosen the
+    //! text stays as typed, to be read once a quantity is, and the focus moves on.
     void txtPoc_KeyPress(int Index, int KeyAscii);
-    //! Checks the choice and reads and checks the range; a good one is stored (a duty in W)
-    //! and the window hidden. With nothing chosen in the list, the quantity chosen last time
-    //! is varied while it is still known; a quantity that is now an unknown, or none chosen
-    //! yet, is refused with a message that asks for a choice, and the window stays.
+    //! Checks the choice and reads the range in the varied quantity's unit (`readBox`) and
+    //! checks it; a good one is stored (a duty in W) and the window hidden. With nothing
+    //! chosen in the list, the quantity chosen last time is varied while it is still known; a
+    //! quantity that is now an unknown, or none chosen yet, is refused with a message that asks
+    //! for a choice, and the window stays. A box whose text the reader refuses is named in a
+    //! message, with its focus, and the window stays.
     void cmdAn_Click();
     //! Enter on "Analyzuj" acts as its click.
     void cmdAn_KeyPress(int KeyAscii);
@@ -66,8 +72,19 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    //! A box whose text Enter converted: the text as typed, the text shown and the quantity
+    //! (`AnalProm`) in whose unit it is shown; -1 for a box that shows what was typed.
+    struct Converted {
+        QString typed, shown;
+        int16_t quantity = -1;
+    };
+
+    //! The text of box i read in the unit of main quantity `quantity` (the step a difference).
+    BoxReading reading(int i, int16_t quantity) const;
+
     QWidget& m_main;
     ProgramState& m_state;
+    std::array<Converted, 3> m_converted{};
     //! The index i of the quantity at each position of the list.
     std::array<int16_t, 9> m_PoradiProm{};
 };

@@ -3,9 +3,7 @@
 #include "MORV/model/ProgramState.h"
 #include "MORV/model/Trubkovnice.h"
 #include "MORV/window/UnitEntry.h"
-#include "Platform/Conversions.h"
 #include "Platform/MessageBox.h"
-#include "Platform/RunTimeError.h"
 #include "Platform/qt/Activation.h"
 #include "Platform/qt/Keys.h"
 #include "Platform/qt/PictureBox.h"
@@ -21,7 +19,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <cmath>
+#include <array>
 #include <limits>
 #include <string>
 
@@ -49,9 +47,11 @@ QString u8(const char* text) {
     return QString::fromUtf8(text);
 }
 
-QLineEdit* box(QWidget* parent, const QString& name, const QString& text) {
+//! A box with its caption as its accessible name, by which messages name it.
+QLineEdit* box(QWidget* parent, const QString& name, const char* caption, const QString& text) {
     auto* edit = new QLineEdit(text, parent);
     edit->setObjectName(name);
+    edit->setAccessibleName(QString::fromUtf8(caption));
     edit->setFixedWidth(90);
     return edit;
 }
@@ -102,14 +102,14 @@ frmTrubkov::frmTrubkov(QWidget& mainWindow, ProgramState& state)
     auto* grid = new QGridLayout;
     for (int i = 0; i < 4; ++i) {
         grid->addWidget(label(this, QString("Label%1").arg(i + 3), dimensionLabels[i]), i, 0);
-        m_Text3[size_t(i)] = box(this, QString("Text3_%1").arg(i), designValues[i]);
+        m_Text3[size_t(i)] = box(this, QString("Text3_%1").arg(i), dimensionLabels[i], designValues[i]);
         m_Text3[size_t(i)]->installEventFilter(this);
         grid->addWidget(m_Text3[size_t(i)], i, 1);
     }
     grid->setRowMinimumHeight(4, 12);
-    m_Text1 = box(this, "Text1", {});
-    m_Text2 = box(this, "Text2", {});
-    m_Text4 = box(this, "Text4", {});
+    m_Text1 = box(this, "Text1", "Počet řad", {});
+    m_Text2 = box(this, "Text2", "Počet trubek", {});
+    m_Text4 = box(this, "Text4", "Středová řada", {});
     grid->addWidget(label(this, "Label1", "Počet řad"), 5, 0);
     grid->addWidget(m_Text1, 5, 1);
     grid->addWidget(label(this, "Label2", "Počet trubek"), 6, 0);
@@ -165,10 +165,12 @@ QLineEdit* frmTrubkov::park(int index) const {
     return m_main.findChild<QLineEdit*>(QString("txtPark_%1").arg(index));
 }
 
-double frmTrubkov::dimension(int index) const {
-    double v = 0;
-    if (platform::tryRegionalNumber(m_Text3[size_t(index)]->text().toStdString(), v)) return v;
-    return std::numeric_limits<double>::quiet_NaN();
+BoxReading frmTrubkov::reading(const QLineEdit& box, BoxQuantity quantity) const {
+    return readBox(box, quantity, m_state.Prevodnik());
+}
+
+void frmTrubkov::refuse(const QLineEdit& box, const BoxReading& r, int style) {
+    platform::msgBox(refusalMessage(box.accessibleName().toStdString(), r), style, "HE");
 }
 
 void frmTrubkov::Form_Activate() {
@@ -177,17 +179,27 @@ void frmTrubkov::Form_Activate() {
         if (QLineEdit* source = park(parkOfDimension[i])) m_Text3[size_t(i)]->setText(source->text());
     // Arrangement code 0 is staggered; any other code, or a box without a number, keeps the
     // in-line arrangement the window opens with.
-    double code = 0;
-    if (QLineEdit* source = park(Arrangement);
-        source && platform::tryRegionalNumber(source->text().toStdString(), code) && float(code) == 0.0f)
-        m_Option1[0]->setChecked(true);
+    if (QLineEdit* source = park(Arrangement)) {
+        const BoxReading code = reading(*source, codeBox);
+        if (code.read() && float(code.value) == 0.0f) m_Option1[0]->setChecked(true);
+    }
     cmdKresli_Click();
 }
 
 void frmTrubkov::cmdKresli_Click() {
-    const TubeSheetLayout sheet =
-        sketchTubeSheet(m_picture->surface(),
-                        {dimension(0), dimension(1), dimension(2), dimension(3), m_Option1[0]->isChecked()});
+    // A dimension the reader refuses is named; an empty one is no dimension to draw.
+    std::array<double, 4> dims{};
+    for (size_t i = 0; i < dims.size(); ++i) {
+        const BoxReading r = reading(*m_Text3[i], lengthBox);
+        if (!r.read() && r.refusal != Refusal::Empty) {
+            refuse(*m_Text3[i], r, 16);
+            reject();
+            return;
+        }
+        dims[i] = r.read() ? r.value : std::numeric_limits<double>::quiet_NaN();
+    }
+    const TubeSheetLayout sheet = sketchTubeSheet(
+        m_picture->surface(), {dims[0], dims[1], dims[2], dims[3], m_Option1[0]->isChecked()});
     if (!sheet.valid) {
         platform::msgBox(refusalText(sheet.refusal), 16, "HE");
         reject();
@@ -201,53 +213,43 @@ void frmTrubkov::cmdKresli_Click() {
 }
 
 void frmTrubkov::cmdKonc_Click() {
-    // The tube count and the tubes of the central row go into 16-bit fields of the
-    // construction: a count beyond them is not written, or the next calculation could not
-    // read it back. The calculation reads a box in single precision and rounds it half to
-    // even, as nearbyint does.
-    const std::pair<QLineEdit*, const char*> counts[] = {{m_Text2, "Počet trubek "},
-                                                         {m_Text4, "Počet trubek středové řady "}};
-    for (const auto& [box, what] : counts) {
-        double count = 0;
-        if (platform::tryRegionalNumber(box->text().toStdString(), count) &&
-            std::nearbyint(double(float(count))) > double(maxConstructionTubes)) {
-            platform::msgBox(what + box->text().toStdString() +
-                                 " nelze dosadit: konstrukční data pojmou nejvýše " +
-                                 std::to_string(maxConstructionTubes) + " trubek!",
-                             16, "HE");
+    // The boxes written back, with what the main window's box takes. The counts go into 16-bit
+    // fields of the construction, the dimensions into its lengths: a text the main window's
+    // boxes would refuse, a count beyond what the construction holds among them, is not written,
+    // or the next calculation could not read it back.
+    struct WrittenBack {
+        int park;
+        QLineEdit* box;
+        BoxQuantity quantity;
+    };
+    const WrittenBack written[] = {{Tubes, m_Text2, countBox},
+                                   {CentralRow, m_Text4, countBox},
+                                   {Rows, m_Text1, countBox},
+                                   {ShellDiameter, m_Text3[0], lengthBox},
+                                   {TubeDiameter, m_Text3[1], lengthBox},
+                                   {PitchAcross, m_Text3[2], lengthBox},
+                                   {PitchAlong, m_Text3[3], lengthBox}};
+    for (const WrittenBack& w : written)
+        if (const BoxReading r = reading(*w.box, w.quantity); !r.read()) {
+            refuse(*w.box, r, 16);
             return;
         }
-    }
     // The texts go back as they stand, the counts of the last drawing included.
-    const std::pair<int, QLineEdit*> copies[] = {{ShellDiameter, m_Text3[0]},
-                                                 {TubeDiameter, m_Text3[1]},
-                                                 {PitchAcross, m_Text3[2]},
-                                                 {PitchAlong, m_Text3[3]},
-                                                 {Rows, m_Text1},
-                                                 {Tubes, m_Text2},
-                                                 {CentralRow, m_Text4}};
-    for (const auto& [index, source] : copies)
-        if (QLineEdit* target = park(index)) target->setText(source->text());
+    for (const WrittenBack& w : written)
+        if (QLineEdit* target = park(w.park)) target->setText(w.box->text());
     if (QLineEdit* target = park(Arrangement)) target->setText(m_Option1[0]->isChecked() ? "0" : "1");
     accept();
 }
 
 void frmTrubkov::Text3_Enter(int Index) {
     QLineEdit* edit = m_Text3[size_t(Index)];
-    if (!edit->text().isEmpty()) {
-        // The dimensions are lengths in metres: a unit typed after the number converts into
-        // them, a unit of another quantity is refused.
-        std::string buffer = withBoxUnit(edit->text().toStdString(), lengthUnit);
-        int16_t CH = 0;
-        std::string unit;
-        try {
-            const platform::Variant v = m_state.Prevodnik().Prevod(buffer, CH, unit);
-            if (CH != 0) return;
-            edit->setText(QString::fromStdString(m_state.Prevodnik().RoundX(v).toString()));
-        } catch (const platform::RunTimeError&) {
-            // A value the converter cannot take stays as typed, like a refused one.
-            return;
-        }
+    // The dimensions are lengths in metres: a unit typed after the number converts into them,
+    // a unit of another quantity is refused.
+    if (const BoxReading r = reading(*edit, lengthBox); r.read()) {
+        edit->setText(QString::fromStdString(m_state.Prevodnik().RoundX(r.value).toString()));
+    } else if (r.refusal != Refusal::Empty) {
+        refuse(*edit, r, 48);
+        return;
     }
     if (Index < 3)
         m_Text3[size_t(Index + 1)]->setFocus();

@@ -3,6 +3,7 @@
 //! dimensions of the main window's construction boxes, with the counts of rows, tubes and
 //! tubes of the central row, which "Dosadit zpět" writes back into those boxes.
 
+#include "MORV/window/UnitEntry.h"
 #include "MorvWindow/MorvWindowExport.h"
 
 #include <QDialog>
@@ -33,16 +34,19 @@ public:
     void Form_Activate();
     //! Draws the quarter sheet and shows the counts; dimensions the layout refuses (faulty,
     //! overlapping tubes, a tube not inside the shell, a grid too fine to draw) are refused
-    //! with a message saying why and the window is hidden.
+    //! with a message saying why and the window is hidden. A dimension whose text the reader
+    //! refuses (`readBox`, in m) is named in the message, quoted.
     void cmdKresli_Click();
     //! Writes the dimensions, the counts and the arrangement back into the main window's
-    //! boxes (the main window's task state follows their change) and closes the window. A tube
-    //! count or a central row count beyond what the construction holds is refused with a
-    //! message: nothing is written and the window stays open with its counts.
+    //! boxes (the main window's task state follows their change) and closes the window. Every
+    //! box is read first as the main window's boxes are read (`readBox`: lengths in m, counts
+    //! from 1 to 32767): a box the reader refuses, a count beyond what the construction holds
+    //! among them, is named in a message, nothing is written and the window stays open with its
+    //! counts.
     void cmdKonc_Click();
     //! Enter in a dimension box: the typed value (a number, or a number and a unit) is
-    //! converted and shown rounded, and the focus moves on; a refused value stays with the
-    //! focus.
+    //! converted into m and shown rounded, and the focus moves on; a refused text stays with
+    //! the focus after a message that names the box and quotes the text.
     void Text3_Enter(int Index);
 
     platform::PictureBox& picture() { return *m_picture; }
@@ -53,8 +57,10 @@ protected:
 
 private:
     QLineEdit* park(int index) const;
-    //! The number in a dimension box, read with the regional separator; NaN when it holds none.
-    double dimension(int index) const;
+    //! The text of one of the window's boxes read as the main window reads a box.
+    BoxReading reading(const QLineEdit& box, BoxQuantity quantity) const;
+    //! The message of a box whose reading was refused, with the message icon `style`.
+    static void refuse(const QLineEdit& box, const BoxReading& r, int style);
 
     QWidget& m_main;
     ProgramState& m_state;

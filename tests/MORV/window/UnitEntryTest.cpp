@@ -1,66 +1,363 @@
-// The text of a unit box as the converter gets it: the box's unit in front of a typed unit
-// whatever blanks surround the text, a pasted minus sign as "-", and the zero of a typed unit
-// against which a difference (an analysed step) is taken.
+// The one reader of an entry box's text: a number and a unit after it, converted into the
+// box's unit or refused. First the reader alone, then the main window's boxes typed as a user
+// types them: each text is shown as its value in the box's unit, or refused with one message
+// that names the box and quotes the text, the text kept and the calculation refusing it with
+// the same message.
+
+#include "MainWindowFixture.h"
 
 #include "MORV/window/UnitEntry.h"
+#include "MORV/window/Vypocet.h"
+#include "ToviC/Tovi.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <tuple>
+#include <vector>
+
+using morv::BoxQuantity;
+using morv::program;
+using morv::Refusal;
 
 namespace {
 
-struct Case {
-    const char* typed;
-    const char* read; //!< what withBoxUnit gives with the unit "C "
-    const char* zero; //!< what zeroOfTypedUnit gives with it
+struct ReadCase {
+    const char* text;
+    BoxQuantity quantity;
+    Refusal refusal;
+    double value; //!< in the box's unit, when read
 };
 
-TEST(UnitEntry, BoxUnitGoesBeforeATypedUnitWhateverSurroundsIt) {
-    const Case cases[] = {
-        {"85", "85", ""},
-        {"85 F", "C 85 F", "C 0 F"},
-        {"85 F ", "C 85 F ", "C 0 F"},
-        {" 85 F", "C  85 F", "C 0 F"},
-        {"\t85 F\t", "C \t85 F\t", "C 0 F"},
-        {"85 (F)", "C 85 (F)", "C 0 F"},
-        {"85 F\u00A0", "C 85 F\u00A0", "C 0 F"},
-        {"85\u202FF", "C 85\u202FF", "C 0 F"},
-        {"(85)", "(85)", ""},
-        {"85 ", "85 ", ""},
-        {"", "", ""},
-        {"   ", "   ", ""},
-        // A minus sign pasted from a document is a minus, with or without a unit.
-        {"\u221210", "-10", ""},
-        {"\u221210 C", "C -10 C", "C 0 C"},
-        // A unit with a no-break space of its own, as a user's unit file may hold one, is kept
-        // whole.
-        {"1.8 kN\u00A0m ", "C 1.8 kN\u00A0m ", "C 0 kN\u00A0m"},
-        // No blank between the number and the unit: the converter says so itself.
-        {"85F", "C 85F", ""},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(morv::withBoxUnit(c.typed, "C "), c.read) << c.typed;
-        EXPECT_EQ(morv::zeroOfTypedUnit(c.typed, "C "), c.zero) << c.typed;
+std::ostream& operator<<(std::ostream& os, const ReadCase& c) {
+    return os << '[' << morv::visibleText(c.text) << "] in " << c.quantity.unit;
+}
+
+class Reader : public ::testing::TestWithParam<std::tuple<ReadCase, char>> {
+protected:
+    tovi::Tovi units;
+};
+
+// The values follow from the definitions of the units: 1 N/mm2 = 1 MPa, 1 kp = 9.80665 N,
+// 1 cm2 = 1e-4 m2, 1 h = 3600 s, T[K] = t[degC] + 273.15, and the converter's
+// T[K] = t[degF] / 1.8 + 255.37222 (its constant with five decimals).
+const double degrees85F = 85 / 1.8 + 255.37222 - 273.15;
+const ReadCase readCases[] = {
+    {"26.78", morv::flowBox, Refusal::None, 26.78},
+    // A unit whose abbreviation ends in a digit is a unit like any other; its dimension decides.
+    {"1 N/mm2", morv::pressureBox, Refusal::None, 1},
+    {"1 kp/cm2", morv::pressureBox, Refusal::None, 0.0980665},
+    {"200000 cm2", morv::areaBox, Refusal::None, 20},
+    {"5 m3", morv::areaBox, Refusal::OtherQuantity, 0},
+    {"2 kg/m3", morv::flowBox, Refusal::OtherQuantity, 0},
+    {"226 m2", morv::countBox, Refusal::OtherQuantity, 0},
+    {"5 bar", morv::flowBox, Refusal::OtherQuantity, 0},
+    // Digit groups of three are one number, with a blank or either no-break space.
+    {"1 111", morv::dutyBox, Refusal::None, 1111},
+    {"26 570", morv::flowBox, Refusal::None, 26570},
+    {"95 652 kg/h", morv::flowBox, Refusal::None, 95652 / 3600.0},
+    {"2\u00A0000", morv::flowBox, Refusal::None, 2000},
+    {"2\u202F000", morv::flowBox, Refusal::None, 2000},
+    {"1 11", morv::dutyBox, Refusal::SecondNumber, 0},
+    {"5 6 kg", morv::flowBox, Refusal::SecondNumber, 0},
+    {"3.4.5", morv::numberBox, Refusal::SecondNumber, 0},
+    // The minus in its pasted forms; the em dash is no minus.
+    {"\u221210 C", morv::temperatureBox, Refusal::None, -10},
+    {"\u201310 C", morv::temperatureBox, Refusal::None, -10},
+    {"\u201210 C", morv::temperatureBox, Refusal::None, -10},
+    {"\u201410 C", morv::temperatureBox, Refusal::NoNumber, 0},
+    {"\u20135", morv::flowBox, Refusal::None, -5},
+    // A unit with no number.
+    {"C", morv::temperatureBox, Refusal::NoNumber, 0},
+    {"F", morv::temperatureBox, Refusal::NoNumber, 0},
+    // Tabs are blanks, wherever they stand.
+    {"85\tF", morv::temperatureBox, Refusal::None, degrees85F},
+    {"\t85 F", morv::temperatureBox, Refusal::None, degrees85F},
+    {"\t100 kW", morv::dutyBox, Refusal::None, 100},
+    {"\t5 bar", morv::flowBox, Refusal::OtherQuantity, 0},
+    {"\t2200 mm", morv::lengthBox, Refusal::None, 2.2},
+    {" 85 (F)\u00A0", morv::temperatureBox, Refusal::None, degrees85F},
+    {"300 K", morv::temperatureBox, Refusal::None, 26.85},
+    {"12cm", morv::lengthBox, Refusal::None, 0.12},
+    {"5 xyz", morv::flowBox, Refusal::UnknownUnit, 0},
+    {"5 kg/", morv::flowBox, Refusal::OtherQuantity, 0},
+    {"", morv::flowBox, Refusal::Empty, 0},
+    {" \t\u00A0", morv::flowBox, Refusal::Empty, 0},
+    // Counts from 1 to 32767; a count is rounded by the transfer, not here.
+    {"-3", morv::countBox, Refusal::OutOfRange, 0},
+    {"0", morv::countBox, Refusal::OutOfRange, 0},
+    {"0.5", morv::countBox, Refusal::OutOfRange, 0},
+    {"100.4", morv::countBox, Refusal::None, 100.4},
+    {"32767", morv::countBox, Refusal::None, 32767},
+    {"32 768", morv::countBox, Refusal::OutOfRange, 0},
+    {"-32768", morv::codeBox, Refusal::None, -32768},
+    {"40000", morv::codeBox, Refusal::OutOfRange, 0},
+    // Beyond single precision, or beyond the double range at all.
+    {"1E39", morv::lengthBox, Refusal::OutOfRange, 0},
+    {"1E999", morv::flowBox, Refusal::OutOfRange, 0},
+    {"1E308 km", morv::lengthBox, Refusal::OutOfRange, 0},
+};
+
+TEST_P(Reader, ReadsANumberAndAUnitOfTheBoxesQuantityOrRefuses) {
+    const auto& [c, sep] = GetParam();
+    platform::DecimalSeparatorScope region(sep);
+    const morv::BoxReading r = morv::readBoxText(c.text, c.quantity, units);
+    EXPECT_EQ(r.refusal, c.refusal);
+    if (c.refusal != Refusal::None) {
+        EXPECT_EQ(r.text, c.text);
+    }
+    if (c.refusal == Refusal::None) {
+        EXPECT_NEAR(r.value, c.value, 1e-12 * std::max(1.0, std::fabs(c.value)));
     }
 }
 
-TEST(UnitEntry, WithoutABoxUnitOnlyTheMinusSignChanges) {
-    EXPECT_EQ(morv::withBoxUnit("\u22122.5 m", nullptr), "-2.5 m");
-    EXPECT_EQ(morv::zeroOfTypedUnit("1.8 F", nullptr), "0 F");
+INSTANTIATE_TEST_SUITE_P(Table, Reader,
+                         ::testing::Combine(::testing::ValuesIn(readCases), ::testing::Values('.', ',')));
+
+TEST(ReaderSeparators, DesktopSeparatorAndThePointAreDecimalSeparators) {
+    tovi::Tovi units;
+    {
+        platform::DecimalSeparatorScope comma(',');
+        EXPECT_EQ(morv::readBoxText("2,5 kg/s", morv::flowBox, units).value, 2.5);
+        EXPECT_EQ(morv::readBoxText("1 000,5", morv::flowBox, units).value, 1000.5);
+    }
+    // Where the point is the separator, a comma may group thousands: "2,500" is no 2.5.
+    platform::DecimalSeparatorScope point('.');
+    EXPECT_EQ(morv::readBoxText("2,500", morv::flowBox, units).refusal, Refusal::Comma);
+    EXPECT_EQ(morv::readBoxText("2.5,", morv::flowBox, units).refusal, Refusal::Comma);
 }
 
-TEST(UnitEntry, EachBoxHasTheUnitOfItsQuantity) {
-    const char* const main[] = {"kg/s ", "kg/s ", "C ", "C ", "C ", "C ", "kW ", "m2 "};
-    for (int i = 0; i < 8; ++i)
-        EXPECT_STREQ(morv::mainQuantityUnit(i), main[i]) << i;
-    // Lengths and diameters in m, counts, ratios and codes without a dimension.
-    for (int i : {0, 1, 2, 3, 6, 7, 8, 13, 14, 15, 16, 17})
-        EXPECT_STREQ(morv::constructionUnit(i), morv::lengthUnit) << i;
-    for (int i : {4, 5, 9, 10, 11, 12, 20, 22})
-        EXPECT_STREQ(morv::constructionUnit(i), morv::noUnit) << i;
-    EXPECT_STREQ(morv::constructionUnit(18), "m2*K/W ");
-    EXPECT_STREQ(morv::constructionUnit(21), "W/m/K ");
+// A step is a difference: a typed unit's zero is no step. 1.8 °F and 1 K are 1 °C of difference,
+// 0.05 MW is 50 kW.
+TEST(ReaderDifference, TypedUnitsGiveDifferences) {
+    tovi::Tovi units;
+    platform::DecimalSeparatorScope point('.');
+    EXPECT_NEAR(morv::readBoxText("1.8 F", morv::temperatureBox, units, true).value, 1.0, 1e-9);
+    EXPECT_NEAR(morv::readBoxText("1 K", morv::temperatureBox, units, true).value, 1.0, 1e-9);
+    EXPECT_NEAR(morv::readBoxText("0.05 MW", morv::dutyBox, units, true).value, 50.0, 1e-9);
+    EXPECT_EQ(morv::readBoxText("2", morv::temperatureBox, units, true).value, 2.0);
 }
+
+// Arbitrary texts of digits, signs, dashes, separators, blanks of every kind, letters and unit
+// operators never break the reader: a text is read as a number its box's field holds, or
+// refused with a reason that quotes it with no invisible character left in it.
+TEST(ReaderArbitraryTexts, AreReadOrRefusedWithAVisibleReason) {
+    const std::vector<std::string> alphabet = {
+        "0",  "1",      "5",      "9",      "-",      "+",      ".", ",",    "E",   "e", " ",
+        "\t", "\u00A0", "\u202F", "\u2212", "\u2013", "\u2014", "m", "k",    "g",   "/", "*",
+        "2",  "(",      ")",      "C",      "F",      "s",      "h", "\xC2", "bar", "N"};
+    const BoxQuantity quantities[] = {morv::flowBox, morv::temperatureBox, morv::countBox, morv::codeBox,
+                                      morv::numberBox};
+    tovi::Tovi units;
+    uint32_t seed = 2024;
+    auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) & 0x7FFF;
+    };
+    for (const char sep : {'.', ','}) {
+        platform::DecimalSeparatorScope region(sep);
+        for (int n = 0; n < 3000; ++n) {
+            std::string text;
+            for (uint32_t i = 0, length = next() % 12; i < length; ++i)
+                text += alphabet[next() % alphabet.size()];
+            const BoxQuantity q = quantities[next() % std::size(quantities)];
+            const morv::BoxReading r = morv::readBoxText(text, q, units);
+            if (r.read()) {
+                EXPECT_TRUE(std::isfinite(static_cast<float>(r.value))) << morv::visibleText(text);
+                if (q.field == morv::BoxField::Count) {
+                    EXPECT_GE(r.value, 1.0) << morv::visibleText(text);
+                }
+                continue;
+            }
+            const std::string reason = morv::refusalReason(r);
+            EXPECT_FALSE(reason.empty()) << morv::visibleText(text);
+            for (const char* hidden : {"\t", "\u00A0", "\u202F", "\xC2 "})
+                EXPECT_EQ(reason.find(hidden), std::string::npos) << reason;
+        }
+    }
+}
+
+TEST(ReaderQuantities, EachBoxHasTheQuantityOfItsField) {
+    const char* const main[] = {"kg/s", "kg/s", "C", "C", "C", "C", "kW", "m2"};
+    for (int i = 0; i < 8; ++i)
+        EXPECT_STREQ(morv::mainQuantityBox(i).unit, main[i]) << i;
+    for (int i : {0, 1, 2, 3, 6, 7, 8, 13, 14, 15, 16, 17})
+        EXPECT_STREQ(morv::constructionBox(i).unit, "m") << i;
+    for (int i : {4, 5, 10, 11})
+        EXPECT_EQ(morv::constructionBox(i).field, morv::BoxField::Count) << i;
+    EXPECT_EQ(morv::constructionBox(12).field, morv::BoxField::Whole);
+    for (int i : {9, 20, 22}) {
+        EXPECT_STREQ(morv::constructionBox(i).unit, "") << i;
+        EXPECT_EQ(morv::constructionBox(i).field, morv::BoxField::Real) << i;
+    }
+    EXPECT_STREQ(morv::constructionBox(18).unit, "m2*K/W");
+    EXPECT_STREQ(morv::constructionBox(21).unit, "W/m/K");
+}
+
+// A message quotes a refused text with every character that shows nothing written out, whole
+// (never cut inside a character's bytes).
+TEST(ReaderMessages, QuoteTheTextWithItsInvisibleCharactersShown) {
+    EXPECT_EQ(morv::visibleText("85\tF"), "85<TAB>F");
+    EXPECT_EQ(morv::visibleText("2\u00A0000\u202F5"), "2<NBSP>000<NNBSP>5");
+    EXPECT_EQ(morv::visibleText("\u200B5\r\n\u2009kg\u00AD"), "<U+200B>5<CR><LF><U+2009>kg<U+00AD>");
+    EXPECT_EQ(morv::visibleText("\u201310 °C"), "\u201310 °C");
+    EXPECT_EQ(morv::visibleText("5 \xC2"), "5 <0xC2>");
+
+    tovi::Tovi units;
+    platform::DecimalSeparatorScope point('.');
+    auto message = [&](const char* text, BoxQuantity q) {
+        return morv::refusalMessage("Průtok", morv::readBoxText(text, q, units));
+    };
+    EXPECT_EQ(message("\t5 bar", morv::flowBox),
+              "Nelze přečíst: Průtok!\r\nV textu \"<TAB>5 bar\" je jednotka \"bar\" jiné veličiny než kg/s.");
+    EXPECT_EQ(message("5 kg", morv::temperatureBox),
+              "Nelze přečíst: Průtok!\r\nV textu \"5 kg\" je jednotka \"kg\" jiné veličiny než °C.");
+    EXPECT_EQ(message("226 m", morv::countBox),
+              "Nelze přečíst: Průtok!\r\nV textu \"226 m\" je jednotka \"m\", ale pole je bez jednotky.");
+    EXPECT_EQ(message("5 kg/xyz", morv::flowBox),
+              "Nelze přečíst: Průtok!\r\nV textu \"5 kg/xyz\" je neznámá jednotka \"xyz\".");
+    EXPECT_EQ(message("\u2014"
+                      "10",
+                      morv::flowBox),
+              "Nelze přečíst: Průtok!\r\nText \"\u201410\" nezačíná číslem.");
+    EXPECT_EQ(message("2,5", morv::flowBox),
+              "Nelze přečíst: Průtok!\r\nV textu \"2,5\" je čárka, ale desetinným oddělovačem je tečka.");
+    EXPECT_EQ(message("1 11", morv::flowBox),
+              "Nelze přečíst: Průtok!\r\nV textu \"1 11\" stojí za číslem další číslice (skupiny číslic se "
+              "oddělují po třech, např. 26 570).");
+    EXPECT_EQ(message("", morv::flowBox), "Nelze přečíst: Průtok!\r\nPole je prázdné.");
+    EXPECT_EQ(message("-3", morv::countBox),
+              "Mimo rozsah: Průtok!\r\nV textu \"-3\" není počet od 1 do 32767.");
+    EXPECT_EQ(message("40000", morv::codeBox),
+              "Mimo rozsah: Průtok!\r\nV textu \"40000\" není celé číslo od -32768 do 32767.");
+    EXPECT_EQ(message("1E39", morv::flowBox),
+              "Mimo rozsah: Průtok!\r\nČíslo v textu \"1E39\" je mimo rozsah.");
+}
+
+// ---- The main window's boxes ------------------------------------------------------------------
+
+struct Typed {
+    const char* box;
+    const char* text;
+    const char* shown;       //!< with "." for the desktop's separator; nullptr when refused
+    const char* reason;      //!< the reason line of the refusal; nullptr when shown
+    bool outOfRange = false; //!< refused as a number its field cannot hold
+};
+
+std::ostream& operator<<(std::ostream& os, const Typed& c) {
+    return os << c.box << " [" << morv::visibleText(c.text) << ']';
+}
+
+class TypedBox : public morvtest::SampleTaskWindowTest,
+                 public ::testing::WithParamInterface<std::tuple<Typed, char>> {
+protected:
+    QLineEdit* box(const char* name) { return control<QLineEdit>(name); }
+    //! Types the text into the box, as a user types it or, beyond ASCII, pastes it.
+    void type(QLineEdit& b, const QString& text) {
+        b.setFocus();
+        b.selectAll();
+        b.del();
+        if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 128 && c != '\t'; }))
+            QTest::keyClicks(&b, text);
+        else
+            b.insert(text);
+    }
+};
+
+// The texts of the issue's trials and their neighbours, in each kind of box: flows (kg/s),
+// temperatures (°C), the duty (kW), the area (m2), the pressures (MPa), a length (m), the counts,
+// the arrangement code, a fouling factor and the inert fraction (no unit).
+const Typed typedCases[] = {
+    {"txtPar_0", "26.78", "26.780", nullptr},
+    {"txtPar_0", "3600 kg/h", "1.0000", nullptr},
+    {"txtPar_0", "95 652 kg/h", "26.570", nullptr},
+    {"txtPar_0", "26 570", "2.6570E+04", nullptr},
+    {"txtPar_0", "2\u00A0000", "2000.00", nullptr},
+    {"txtPar_1", "26\u202F570", "2.6570E+04", nullptr},
+    {"txtPar_0", "\u22125", "-5.0000", nullptr},
+    {"txtPar_0", "\u20135", "-5.0000", nullptr},
+    {"txtPar_1", "2 kg/m3", nullptr, "V textu \"2 kg/m3\" je jednotka \"kg/m3\" jiné veličiny než kg/s."},
+    {"txtPar_1", "\t5 bar", nullptr, "V textu \"<TAB>5 bar\" je jednotka \"bar\" jiné veličiny než kg/s."},
+    {"txtPar_0", "5 xyz", nullptr, "V textu \"5 xyz\" je neznámá jednotka \"xyz\"."},
+    {"txtPar_0", "abc", nullptr, "Text \"abc\" nezačíná číslem."},
+    {"txtPar_2", "85 F", "29.444", nullptr},
+    {"txtPar_2", "85\tF", "29.444", nullptr},
+    {"txtPar_3", "\t85 F", "29.444", nullptr},
+    {"txtPar_4", "\u201310 C", "-10.000", nullptr},
+    {"txtPar_4", "\u201210 C", "-10.000", nullptr},
+    {"txtPar_5", "\u201410 C", nullptr, "Text \"\u201410 C\" nezačíná číslem."},
+    {"txtPar_2", "C", nullptr, "Text \"C\" nezačíná číslem."},
+    {"txtPar_3", "F", nullptr, "Text \"F\" nezačíná číslem."},
+    {"txtPar_2", "20 C 5", nullptr, "V textu \"20 C 5\" je neznámá jednotka \"C 5\"."},
+    {"txtPar_6", "1 111", "1111.00", nullptr},
+    {"txtPar_6", "\t100 kW", "100.00", nullptr},
+    {"txtPar_6", "2 MW", "2000.00", nullptr},
+    {"txtPar_6", "1 11", nullptr,
+     "V textu \"1 11\" stojí za číslem další číslice (skupiny číslic se oddělují po třech, např. 26 570)."},
+    {"txtPar_6", "2 000 kg", nullptr, "V textu \"2 000 kg\" je jednotka \"kg\" jiné veličiny než kW."},
+    {"txtPar_7", "200000 cm2", "20.000", nullptr},
+    {"txtPar_7", "5 m3", nullptr, "V textu \"5 m3\" je jednotka \"m3\" jiné veličiny než m2."},
+    {"txtPtr", "1 N/mm2", "1.0000", nullptr},
+    {"txtPpl", "1 kp/cm2", "0.098067", nullptr},
+    {"txtPtr", "3 bar ", "0.30000", nullptr},
+    {"txtPpl", "1 kg", nullptr, "V textu \"1 kg\" je jednotka \"kg\" jiné veličiny než MPa."},
+    {"txtPark_3", "\t2200 mm", "2.2000", nullptr},
+    {"txtPark_3", "85 F", nullptr, "V textu \"85 F\" je jednotka \"F\" jiné veličiny než m."},
+    {"txtPark_4", "226", "226.00", nullptr},
+    {"txtPark_4", "226 m2", nullptr, "V textu \"226 m2\" je jednotka \"m2\", ale pole je bez jednotky."},
+    {"txtPark_4", "40000", nullptr, "V textu \"40000\" není počet od 1 do 32767.", true},
+    {"txtPark_5", "0", nullptr, "V textu \"0\" není počet od 1 do 32767.", true},
+    {"txtPark_10", "-3", nullptr, "V textu \"-3\" není počet od 1 do 32767.", true},
+    {"txtPark_11", "\u22123", nullptr, "V textu \"\u22123\" není počet od 1 do 32767.", true},
+    {"txtPark_12", "40000", nullptr, "V textu \"40000\" není celé číslo od -32768 do 32767.", true},
+    {"txtPark_18", "2 mm2*K/W", "2.0000E-06", nullptr},
+    {"txtSl_18", "0.05 m/m", "0.050000", nullptr},
+    {"txtSl_18", "5 %", nullptr, "V textu \"5 %\" je neznámá jednotka \"%\"."},
+    {"txtPar_0", "1E999", nullptr, "Číslo v textu \"1E999\" je mimo rozsah.", true},
+};
+
+// Enter shows the value in the box's unit and moves on, or refuses the text with one message
+// that names the box and quotes it; the text stays with the focus, and the calculation refuses
+// the same text with the same message before it solves anything.
+TEST_P(TypedBox, IsShownInTheBoxesUnitOrRefusedByEnterAndByTheCalculation) {
+    const auto& [c, sep] = GetParam();
+    platform::DecimalSeparatorScope region(sep);
+    morv::ZobrazData(*window);
+    QLineEdit& b = *box(c.box);
+    const QString text = QString::fromUtf8(c.text);
+    type(b, text);
+    if (c.reason) boxes.answer(platform::answer::Ok);
+    QTest::keyClick(&b, Qt::Key_Return);
+    if (!c.reason) {
+        EXPECT_EQ(b.text(), QString::fromUtf8(c.shown).replace('.', QChar(sep)));
+        EXPECT_TRUE(boxes.boxes().empty()) << boxes.boxes()[0].text;
+        return;
+    }
+    const std::string message = std::string(c.outOfRange ? "Mimo rozsah: " : "Nelze přečíst: ") +
+                                morv::boxPlace(*window, b) + "!\r\n" + c.reason;
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(boxes.boxes()[0].text, message);
+    EXPECT_EQ(b.text(), text);
+    EXPECT_EQ(window->focusWidget(), &b);
+
+    const std::string results = program().Vysledky;
+    boxes.answer(platform::answer::Ok);
+    QTest::mouseClick(control<QPushButton>("cmdVypoc"), Qt::LeftButton);
+    ASSERT_EQ(boxes.boxes().size(), 2u);
+    EXPECT_EQ(boxes.boxes()[1].text, message);
+    EXPECT_EQ(boxes.boxes()[1].style, 16);
+    EXPECT_EQ(control<QLabel>("lblStav")->text(), "Nespočteno!");
+    EXPECT_EQ(b.text(), text);
+    EXPECT_EQ(program().Vysledky, results);
+}
+
+INSTANTIATE_TEST_SUITE_P(Issue, TypedBox,
+                         ::testing::Combine(::testing::ValuesIn(typedCases), ::testing::Values('.', ',')));
 
 } // namespace

@@ -144,8 +144,9 @@ TEST_F(Transfer, FirstUnreadableBoxStopsTheTransferWithTypeMismatch) {
     } catch (const platform::RunTimeError& e) {
         EXPECT_EQ(e.number(), platform::err::TypeMismatch);
         EXPECT_EQ(e.source(), "txtPar_3");
-        EXPECT_EQ(morv::unreadableBoxLine(*window, e),
-                  "Nelze přečíst: Vstupní teplota (°C) - Prostor pláště na listu 'Základní'!");
+        EXPECT_EQ(
+            morv::refusedBoxMessage(*window, e),
+            "Nelze přečíst: Vstupní teplota (°C) - Prostor pláště na listu 'Základní'!\r\nPole je prázdné.");
     }
     EXPECT_EQ(he().Tr().m(), 10.0);
     EXPECT_EQ(he().Pl().m(), 1.5);
@@ -239,7 +240,7 @@ TEST_F(Transfer, RangeColouringTreatsBoundsAsInsideAndStopsAtAnEmptyBox) {
     const std::vector<Variant> upper = {Variant(), 10.0, 1.5, 10.0, 1.5, 10.0};
     dp[19]->clear();
     morv::setTextColour(*dp[19], morv::colour::outOfRange);
-    morv::KontrolaMezi(dp, lower, upper, {5, 0, 6, 10, 15, 19});
+    morv::KontrolaMezi(program().Prevodnik(), dp, lower, upper, {5, 0, 6, 10, 15, 19});
     EXPECT_EQ(dp[0]->palette().color(QPalette::Text), morv::colour::inRange);
     EXPECT_EQ(dp[6]->palette().color(QPalette::Text), morv::colour::outOfRange);
     EXPECT_EQ(dp[10]->palette().color(QPalette::Text), morv::colour::outOfRange);
@@ -248,7 +249,7 @@ TEST_F(Transfer, RangeColouringTreatsBoundsAsInsideAndStopsAtAnEmptyBox) {
     // A count limits the entries visited.
     dp[6]->setText("1.0");
     dp[10]->setText("1.0");
-    morv::KontrolaMezi(dp, lower, upper, {5, 0, 6, 10, 15, 19}, 2);
+    morv::KontrolaMezi(program().Prevodnik(), dp, lower, upper, {5, 0, 6, 10, 15, 19}, 2);
     EXPECT_EQ(dp[6]->palette().color(QPalette::Text), morv::colour::inRange);
     EXPECT_EQ(dp[10]->palette().color(QPalette::Text), morv::colour::outOfRange);
 }

@@ -194,8 +194,9 @@ struct RefusalCase {
     bool sample;     //!< the sample task loaded and shown first
     const char* box; //!< a box then given another text ("" none)
     const char* text;
-    const char* named; //!< the box the transfer cannot read, as the message names it ("" none)
-    bool basic;        //!< the message that the basic tab is incomplete, with that tab shown
+    const char* named;  //!< the box the transfer cannot read, as the message names it ("" none)
+    const char* reason; //!< the reason of its refusal, the line after its name
+    bool basic;         //!< the message that the basic tab is incomplete, with that tab shown
 };
 
 std::ostream& operator<<(std::ostream& os, const RefusalCase& c) {
@@ -215,7 +216,7 @@ TEST_P(CompositionRefused, MessageNamesWhatIsMissingWithoutAQuestion) {
     control<QTabWidget>("SSTab1")->setCurrentIndex(3);
     boxes.answer(platform::answer::Ok);
     press();
-    std::string expected = *c.named ? std::string("Nelze přečíst: ") + c.named + "!" : "";
+    std::string expected = *c.named ? std::string("Nelze přečíst: ") + c.named + "!\r\n" + c.reason : "";
     if (c.basic) expected += (expected.empty() ? "" : "\r\n") + precondition;
     ASSERT_EQ(boxes.boxes().size(), 1u);
     EXPECT_EQ(boxes.boxes()[0].text, expected);
@@ -229,23 +230,27 @@ TEST_P(CompositionRefused, MessageNamesWhatIsMissingWithoutAQuestion) {
 const char* const tubeFlow = "Průtok (kg/s) - Trubkový prostor na listu 'Základní'";
 const char* const inerts = "Obsah inertů (mol.zlomek) na listu 'Složení proudů'";
 const char* const tubePressure = "Tlak na vstupu do trubek (MPa) na listu 'Základní'";
+const char* const empty = "Pole je prázdné.";
 
 INSTANTIATE_TEST_SUITE_P(
     Composition, CompositionRefused,
-    ::testing::Values(
-        RefusalCase{"FreshStartWithEveryBoxEmpty", '.', false, "", "", tubeFlow, true},
-        RefusalCase{"TemperatureBoxEmpty", '.', true, "txtPar_4", "",
-                    "Výstupní teplota (°C) - Trubkový prostor na listu 'Základní'", true},
-        RefusalCase{"ShellPressureZero", '.', true, "txtPpl", "0", "", true},
-        RefusalCase{"TubePressureZero", ',', true, "txtPtr", "0", "", true},
-        RefusalCase{"ShellFlowZero", '.', true, "txtPar_1", "0", "", true},
-        // The basic tab is complete: only the box that cannot be read is named.
-        RefusalCase{"InertsBoxEmpty", '.', true, "txtSl_18", "", inerts, false},
-        RefusalCase{"InertsBoxEmpty", ',', true, "txtSl_18", "", inerts, false},
-        RefusalCase{"PressureLeftWithItsUnit", '.', true, "txtPtr", "3 bar", tubePressure, false},
-        RefusalCase{"PressureLeftWithItsUnit", ',', true, "txtPtr", "3 bar", tubePressure, false},
-        RefusalCase{"LengthWithThePointOfAnotherRegion", ',', true, "txtPark_3", "2.2",
-                    "Délka trubek na listu 'Konstrukční'", false}),
+    ::testing::Values(RefusalCase{"FreshStartWithEveryBoxEmpty", '.', false, "", "", tubeFlow, empty, true},
+                      RefusalCase{"TemperatureBoxEmpty", '.', true, "txtPar_4", "",
+                                  "Výstupní teplota (°C) - Trubkový prostor na listu 'Základní'", empty,
+                                  true},
+                      RefusalCase{"ShellPressureZero", '.', true, "txtPpl", "0", "", "", true},
+                      RefusalCase{"TubePressureZero", ',', true, "txtPtr", "0", "", "", true},
+                      RefusalCase{"ShellFlowZero", '.', true, "txtPar_1", "0", "", "", true},
+                      // The basic tab is complete: only the box that cannot be read is named.
+                      RefusalCase{"InertsBoxEmpty", '.', true, "txtSl_18", "", inerts, empty, false},
+                      RefusalCase{"InertsBoxEmpty", ',', true, "txtSl_18", "", inerts, empty, false},
+                      RefusalCase{"PressureLeftWithTheUnitOfAMass", '.', true, "txtPtr", "3 kg", tubePressure,
+                                  "V textu \"3 kg\" je jednotka \"kg\" jiné veličiny než MPa.", false},
+                      RefusalCase{"PressureLeftWithTheUnitOfAMass", ',', true, "txtPtr", "3 kg", tubePressure,
+                                  "V textu \"3 kg\" je jednotka \"kg\" jiné veličiny než MPa.", false},
+                      RefusalCase{"LengthWithACommaWhereThePointIsTheSeparator", '.', true, "txtPark_3",
+                                  "2,2", "Délka trubek na listu 'Konstrukční'",
+                                  "V textu \"2,2\" je čárka, ale desetinným oddělovačem je tečka.", false}),
     [](const auto& info) {
         return std::string(info.param.name) + (info.param.sep == ',' ? "Comma" : "Point");
     });
@@ -379,4 +384,27 @@ TEST_F(Composition, TubesThatDoNotFitTheShellGiveTheNegativeReynoldsMessage) {
     EXPECT_EQ(messages()[0], "Záporné Re v plášti, zajistěte aby Dplast > Nstřed.Dtrubvněj");
     EXPECT_EQ(boxes.boxes().back().style, 16);
     EXPECT_FALSE(control<QLineEdit>("txtSl_1")->text().isEmpty()) << "the properties stay shown";
+}
+
+// A minus pasted from a document reads as the hyphen does: with a negative tube flow the
+// composition entry asks for the basic data and the calculation finds them unreal, whichever
+// of the three forms the flow was typed with, under either decimal separator.
+TEST_F(Composition, PastedMinusFormsOfTheTubeFlowGiveTheMessagesOfTheHyphen) {
+    for (const char sep : {'.', ','}) {
+        platform::DecimalSeparatorScope scope(sep);
+        loadSample();
+        for (const char* flow : {"-5", "\u22125", "\u20135"}) {
+            SCOPED_TRACE(std::string(flow) + " '" + sep + "'");
+            control<QLineEdit>("txtPar_0")->setText(QString::fromUtf8(flow));
+            boxes.service().clear();
+            boxes.answer(platform::answer::Ok);
+            press();
+            boxes.answer(platform::answer::Ok);
+            QTest::mouseClick(control<QPushButton>("cmdVypoc"), Qt::LeftButton);
+            ASSERT_EQ(messages().size(), 2u);
+            EXPECT_EQ(messages()[0], precondition);
+            EXPECT_EQ(messages()[1], "Nerálná základní data! Zkontrolujte!");
+            EXPECT_TRUE(modalsShown.empty());
+        }
+    }
 }

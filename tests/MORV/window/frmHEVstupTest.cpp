@@ -98,7 +98,8 @@ const EntryCase entryCases[] = {
      "500 kg",
      "500 kg",
      "txtPar_6",
-     "Nekonzistentni jednotky!   m :  2  0"},
+     "Nelze přečíst: Převedené teplo (kW) na listu 'Základní'!\r\nV textu \"500 kg\" je jednotka \"kg\" jiné "
+     "veličiny než kW."},
     // A temperature typed with its unit converts into the box's °C: (85 - 32) / 1.8 = 29.444,
     // 300 - 273.15 = 26.85.
     {"TemperatureInCelsius", '.', {}, "txtPar_2", "29.444 C", "29.444", "txtPar_3", ""},
@@ -116,7 +117,8 @@ const EntryCase entryCases[] = {
      "5 kg",
      "5 kg",
      "txtPar_2",
-     "Nekonzistentni jednotky!   kg :  0  1"},
+     "Nelze přečíst: Vstupní teplota (°C) - Trubkový prostor na listu 'Základní'!\r\nV textu \"5 kg\" je "
+     "jednotka \"kg\" jiné veličiny než °C."},
     {"AreaMovesToThePressure", '.', {}, "txtPar_7", "12", "12.000", "txtPtr", ""},
     {"PressureInMegapascals", '.', {}, "txtPtr", "0.2 MPa", "0.20000", "txtPpl", ""},
     {"BarePressureIsMegapascals", ',', {}, "txtPtr", "0.2", "0.20000", "txtPpl", ""},
@@ -222,7 +224,8 @@ const EntryCase entryCases[] = {
     {"DutyWithABlankAfterItsUnit", ',', {}, "txtPar_6", "2 MW ", "2000.00", "txtPar_7", ""},
     {"PressureWithABlankAfterItsUnit", '.', {}, "txtPtr", "3 bar ", "0.30000", "txtPpl", ""},
     {"PastedMinusSign", ',', {}, "txtPar_2", "\u221210 C", "-10.000", "txtPar_3", ""},
-    {"PastedMinusSignAlone", '.', {}, "txtPar_5", "\u22122,5", "-2.5000", "txtPar_6", ""},
+    {"PastedMinusSignAlone", '.', {}, "txtPar_5", "\u22122.5", "-2.5000", "txtPar_6", ""},
+    {"PastedMinusSignAlone", ',', {}, "txtPar_5", "\u22122,5", "-2.5000", "txtPar_6", ""},
     // Every box checks a typed unit against its own quantity: kg/s, m2, m, or none at all.
     {"FlowWithABlankAfterItsUnit", ',', {}, "txtPar_1", "36000 kg/h ", "10.000", "txtPar_2", ""},
     {"FlowInBarIsRefused",
@@ -232,7 +235,8 @@ const EntryCase entryCases[] = {
      "5 bar",
      "5 bar",
      "txtPar_0",
-     "Nekonzistentni jednotky!   m :  0 -1"},
+     "Nelze přečíst: Průtok (kg/s) - Trubkový prostor na listu 'Základní'!\r\nV textu \"5 bar\" je jednotka "
+     "\"bar\" jiné veličiny než kg/s."},
     {"AreaInSquareCentimetres", '.', {}, "txtPar_7", "200000 cm2", "20.000", "txtPtr", ""},
     {"AreaInBarIsRefused",
      ',',
@@ -241,7 +245,8 @@ const EntryCase entryCases[] = {
      "5 bar",
      "5 bar",
      "txtPar_7",
-     "Nekonzistentni jednotky!   m :  2 -1"},
+     "Nelze přečíst: Teplosměnná plocha (m2) na listu 'Základní'!\r\nV textu \"5 bar\" je jednotka \"bar\" "
+     "jiné veličiny než m2."},
     {"LengthInMillimetres", ',', {}, "txtPark_3", "2200 mm", "2.2000", "txtPark_4", ""},
     {"LengthInFahrenheitIsRefused",
      '.',
@@ -250,7 +255,9 @@ const EntryCase entryCases[] = {
      "85 F",
      "85 F",
      "txtPark_3",
-     "Nekonzistentni jednotky!   m :  1  0"},
+     "Nelze přečíst: Délka trubek na listu 'Konstrukční'!\r\nV textu \"85 F\" je jednotka \"F\" jiné "
+     "veličiny "
+     "než m."},
     {"DiameterInKilogramsIsRefused",
      '.',
      {},
@@ -258,7 +265,8 @@ const EntryCase entryCases[] = {
      "5 kg ",
      "5 kg ",
      "txtPark_13",
-     "Nekonzistentni jednotky!   m :  1  0"},
+     "Nelze přečíst: Průměr vstupního hrdla pláště na listu 'Konstrukční'!\r\nV textu \"5 kg \" je jednotka "
+     "\"kg\" jiné veličiny než m."},
     {"TubeCountWithAUnitIsRefused",
      '.',
      {},
@@ -266,7 +274,9 @@ const EntryCase entryCases[] = {
      "226 m",
      "226 m",
      "txtPark_4",
-     "Nekonzistentni jednotky!   m :  0  1"},
+     "Nelze přečíst: Počet trubek ve svazku na listu 'Konstrukční'!\r\nV textu \"226 m\" je jednotka \"m\", "
+     "ale "
+     "pole je bez jednotky."},
     {"WallConductivityInItsUnit", '.', {}, "txtPark_21", "45 W/m/K", "45.000", "cmbChar", ""},
     {"FoulingInItsUnit", '.', {}, "txtPark_18", "2 mm2*K/W", "2.0000E-06", "txtPark_19", ""},
     {"NumberBeyondTheRangeIsRefused",
@@ -276,7 +286,8 @@ const EntryCase entryCases[] = {
      "1E999",
      "1E999",
      "txtPar_0",
-     "Chyba č. 6 : Overflow"},
+     "Mimo rozsah: Průtok (kg/s) - Trubkový prostor na listu 'Základní'!\r\nČíslo v textu \"1E999\" je mimo "
+     "rozsah."},
 };
 
 INSTANTIATE_TEST_SUITE_P(Boxes, EntryTable, ::testing::ValuesIn(entryCases), [](const auto& info) {
@@ -389,11 +400,25 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Zjištěny chyby v konstrukčních datech!", 64}}},
             CheckCase{"UnreadableLengthIsNamedAndItsRulesSkipped",
                       with(sound, {{3, "abc"}}),
-                      {{"Nelze přečíst: Délka trubek!", 64}, {"Zjištěny chyby v konstrukčních datech!", 64}}},
+                      {{"Nelze přečíst: Délka trubek!\r\nText \"abc\" nezačíná číslem.", 64},
+                       {"Zjištěny chyby v konstrukčních datech!", 64}}},
             // Beyond the single-precision range: no length or shell the data can hold.
             CheckCase{"LengthBeyondSinglePrecisionIsUnreadable",
                       with(sound, {{3, "1e39"}}),
-                      {{"Nelze přečíst: Délka trubek!", 64}, {"Zjištěny chyby v konstrukčních datech!", 64}}},
+                      {{"Nelze přečíst: Délka trubek!\r\nČíslo v textu \"1e39\" je mimo rozsah.", 64},
+                       {"Zjištěny chyby v konstrukčních datech!", 64}}},
+            // The boxes are read as the calculation reads them: a unit converts into the box's,
+            // a count outside 1 to 32767 is named with the reason.
+            CheckCase{"LengthsWithTheirUnits",
+                      with(sound, {{0, "600 mm"}, {1, "25 mm"}, {3, "6000 mm"}, {6, "3.2 cm"}}),
+                      {{"Data jsou O.K.", 64}}},
+            CheckCase{
+                "NegativeCount",
+                with(sound, {{10, "-3"}}),
+                {{"Nelze přečíst: Počet trub.středové řady kolmo na proud!\r\nV textu \"-3\" není počet od 1 "
+                  "do 32767.",
+                  64},
+                 {"Zjištěny chyby v konstrukčních datech!", 64}}},
             CheckCase{"ShellBeyondSinglePrecisionIsUnreadable",
                       with(sound, {{0, "1e39"}}),
                       {{"Nenačtena nebo neúplná konstrukční data!", 16}}},

@@ -177,8 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"NoComposition", [](auto&, morv::frmHE&) { program().Vymenik().TrbP = platform::Variant(); },
                 "Zkontrolujte, zda bylo zadáno a spočteno složení proudů!", 48},
         Refusal{"UnreadableBox", [](auto&, morv::frmHE& w) { text(w, "txtPar_3", ""); },
-                "Nelze přečíst: Vstupní teplota (°C) - Prostor pláště na listu 'Základní'!\r\n"
-                "Výpočet - Chyba č.  13\r\nType mismatch",
+                "Nelze přečíst: Vstupní teplota (°C) - Prostor pláště na listu 'Základní'!\r\nPole je prázdné.",
                 16},
         Refusal{
             "WaterTooLittleForFixedWater",
@@ -191,21 +190,32 @@ INSTANTIATE_TEST_SUITE_P(
             48}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The box the transfer refuses is named with its tab, and its text quoted with the reason, as
+// Enter names and quotes it; the calculation stops before its checks.
 TEST_F(Calculation, BoxThatCannotBeTakenIsNamedWithItsTab) {
     struct Case {
         char sep;
-        const char *box, *typed, *named, *error;
+        const char *box, *typed, *message;
     };
-    const char* const mismatch = "Výpočet - Chyba č.  13\r\nType mismatch";
     const Case cases[] = {
-        // A unit left behind when the box was left with Tab, not Enter.
-        {'.', "txtPtr", "3 bar", "Tlak na vstupu do trubek (MPa) na listu 'Základní'", mismatch},
-        {',', "txtPtr", "3 bar", "Tlak na vstupu do trubek (MPa) na listu 'Základní'", mismatch},
-        {',', "txtPar_0", "26.78", "Průtok (kg/s) - Trubkový prostor na listu 'Základní'", mismatch},
-        {'.', "txtPark_4", "40000", "Počet trubek ve svazku na listu 'Konstrukční'",
-         "Výpočet - Chyba č.  6\r\nOverflow"},
-        {',', "txtSl_18", "", "Obsah inertů (mol.zlomek) na listu 'Složení proudů'", mismatch},
-        {'.', "txtNum", "x", "Číslo aparátu", mismatch},
+        // A unit of another quantity left behind when the box was left with Tab, not Enter.
+        {'.', "txtPtr", "3 kg",
+         "Nelze přečíst: Tlak na vstupu do trubek (MPa) na listu 'Základní'!\r\nV textu \"3 kg\" je jednotka "
+         "\"kg\" jiné veličiny než MPa."},
+        {',', "txtPtr", "3 kg",
+         "Nelze přečíst: Tlak na vstupu do trubek (MPa) na listu 'Základní'!\r\nV textu \"3 kg\" je jednotka "
+         "\"kg\" jiné veličiny než MPa."},
+        {'.', "txtPar_0", "26,78",
+         "Nelze přečíst: Průtok (kg/s) - Trubkový prostor na listu 'Základní'!\r\nV textu \"26,78\" je "
+         "čárka, "
+         "ale desetinným oddělovačem je tečka."},
+        {'.', "txtPark_4", "40000",
+         "Mimo rozsah: Počet trubek ve svazku na listu 'Konstrukční'!\r\nV textu \"40000\" není počet od 1 "
+         "do "
+         "32767."},
+        {',', "txtSl_18", "",
+         "Nelze přečíst: Obsah inertů (mol.zlomek) na listu 'Složení proudů'!\r\nPole je prázdné."},
+        {'.', "txtNum", "x", "Nelze přečíst: Číslo aparátu!\r\nText \"x\" nezačíná číslem."},
     };
     for (const Case& c : cases) {
         platform::DecimalSeparatorScope scope(c.sep);
@@ -214,8 +224,7 @@ TEST_F(Calculation, BoxThatCannotBeTakenIsNamedWithItsTab) {
         boxes.answer(platform::answer::Ok);
         calculate();
         ASSERT_FALSE(boxes.boxes().empty()) << c.box;
-        EXPECT_EQ(boxes.boxes().back().text, std::string("Nelze přečíst: ") + c.named + "!\r\n" + c.error)
-            << c.sep;
+        EXPECT_EQ(boxes.boxes().back().text, c.message) << c.sep;
         EXPECT_EQ(boxes.boxes().back().style, 16);
         EXPECT_EQ(status(), "Nespočteno!");
     }

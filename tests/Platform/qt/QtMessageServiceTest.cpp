@@ -46,6 +46,18 @@ TEST_F(QtBoxes, StyleChoosesButtonsIconAndDefault) {
     EXPECT_EQ(defaultText, QCoreApplication::translate("QPlatformTheme", "&No").remove('&'));
 }
 
+// A text quoted in a message, a user's text among them, is shown as it is written: a first
+// line that looks like markup is not rendered as markup.
+TEST_F(QtBoxes, TextIsShownAsPlainText) {
+    Qt::TextFormat format = Qt::AutoText;
+    ModalHost::setHook([&](QDialog& d) {
+        format = static_cast<QMessageBox&>(d).textFormat();
+        return int(QMessageBox::Ok);
+    });
+    EXPECT_EQ(service.msgBox("Proměnná <b>X</b> nenalezena!", 0, "Interpret"), answer::Ok);
+    EXPECT_EQ(format, Qt::PlainText);
+}
+
 TEST_F(QtBoxes, InputBoxCancelGivesEmptyText) {
     ModalHost::setHook([](QDialog& d) {
         static_cast<QInputDialog&>(d).setTextValue("350");

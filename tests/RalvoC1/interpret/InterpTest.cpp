@@ -178,11 +178,14 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"((1)", code::Syntax}, FailureCase{"@1", code::Syntax},
                       FailureCase{"2+{3}", code::Syntax}));
 
-// A tab, line feed, carriage return or no-break space (U+00A0, U+202F) inside a number operand
-// is refused as a blank is, with its message, whether the number is read in place ("15") or by
-// the general lenient reader, which would skip the blank ("1,05", "15D0"). Without the blank
-// each text is a valid expression of the value given.
-TEST_F(Evaluator, BlanksOfEveryKindInsideANumberAreRefused) {
+// A tab, line feed, carriage return or no-break space (U+00A0, U+202F) is refused as a blank is,
+// with its message, wherever it stands: inside a number operand, whether the number is read in
+// place ("15") or by the general lenient reader, which would skip the blank ("1,05", "15D0");
+// after a name, before a function's "(" and inside an element's index, where the lenient
+// reading of the index would skip it and read another element (X[1 0] is no X(1)); before
+// and after an operand. Without the blank each text is a valid expression of the value given
+// (X[10] lies outside the vector: the failure value).
+TEST_F(Evaluator, BlanksOfEveryKindAreRefusedWhereverTheyStand) {
     struct Case {
         const char* text; // "_" stands for the blank
         double withoutBlank;
@@ -201,13 +204,23 @@ TEST_F(Evaluator, BlanksOfEveryKindInsideANumberAreRefused) {
         {"Z1+1_5", 20},
         {"(1_5)+1", 16},
         {"SIN(1,5_)", std::sin(1.5)},
+        {"SIN_(1,5)", std::sin(1.5)},
+        {"1+EXP_(0)", 2},
+        {"X[_2]", 3},
+        {"X[2_]", 3},
+        {"X[_4]*2", 16},
+        {"X[1_0]", failed},
+        {"Z1_*2", 10},
+        {"2*_Z1", 10},
+        {"_2+1", 3},
+        {"ALFA_", 0.5},
     };
     for (const char* blank : {" ", "\t", "\n", "\r", "\u00A0", "\u202F"}) {
         for (const Case& c : cases) {
             std::string text = c.text;
             const size_t at = text.find('_');
             text.erase(at, 1);
-            EXPECT_NEAR(eval(text), c.withoutBlank, 1e-15 * c.withoutBlank) << text;
+            EXPECT_NEAR(eval(text), c.withoutBlank, 1e-15 * std::fabs(c.withoutBlank)) << text;
             text.insert(at, blank);
             SCOPED_TRACE("[" + text + "]");
             testsupport::ScriptedBoxes boxes;

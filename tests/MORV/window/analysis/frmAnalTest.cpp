@@ -158,13 +158,12 @@ TEST_F(Settings, EnterConvertsAUnitAndMovesOnARefusedValueStays) {
     EXPECT_EQ(QApplication::focusWidget(), window->txtPoc[2]);
     QTest::keyClicks(window->txtPoc[2], "5 xyz");
     boxes.answer(platform::answer::Ok);
-    boxes.answer(platform::answer::Ok);
     QTest::keyClick(window->txtPoc[2], Qt::Key_Return);
-    // The converter names the unit it does not know, and then, as an unknown unit has no
-    // dimension, finds it no flow.
-    ASSERT_EQ(boxes.boxes().size(), 2u);
-    EXPECT_EQ(boxes.boxes()[0].text, "Neznamy rozmer!: xyz");
-    EXPECT_EQ(boxes.boxes()[1].text.rfind("Nekonzistentni jednotky!", 0), 0u);
+    // One message names the box and the unit it does not know.
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(boxes.boxes()[0].text,
+              "Nelze přečíst: Krok proměnné!\r\nV textu \"5 xyz\" je neznámá jednotka \"xyz\".");
+    EXPECT_EQ(boxes.boxes()[0].title, "HE");
     EXPECT_EQ(window->txtPoc[2]->text(), "5 xyz");
     EXPECT_EQ(QApplication::focusWidget(), window->txtPoc[2]);
     window->txtPoc[2]->setText("5");
@@ -246,10 +245,58 @@ TEST_F(Settings, UnitOfAnotherQuantityIsRefusedAndTheTextStays) {
         boxes.answer(platform::answer::Ok);
         QTest::keyClick(box, Qt::Key_Return);
         ASSERT_EQ(boxes.boxes().size(), before + 1) << c.typed;
-        EXPECT_EQ(boxes.boxes().back().text.rfind("Nekonzistentni jednotky!", 0), 0u)
+        const std::string caption = box->accessibleName().toStdString();
+        EXPECT_EQ(
+            boxes.boxes().back().text.rfind("Nelze přečíst: " + caption + "!\r\nV textu \"" + c.typed, 0), 0u)
             << boxes.boxes().back().text;
+        EXPECT_NE(boxes.boxes().back().text.find("jiné veličiny než"), std::string::npos);
         EXPECT_EQ(box->text(), QString::fromUtf8(c.typed));
         EXPECT_EQ(QApplication::focusWidget(), box) << c.typed;
+    }
+}
+
+// A range typed while no quantity is chosen (the window cancelled and opened again) stays as
+// typed, and is read in the unit of the quantity chosen then: an end of "1.2 MW" is 1200 kW of
+// duty. A text that Enter showed in one quantity's unit is typed anew once another quantity is
+// chosen, and refused there when its unit is another quantity's.
+TEST_F(Settings, RangeTypedBeforeTheChoiceIsReadInTheUnitOfTheQuantityChosen) {
+    main.txtPar[6]->setText("1000");
+    main.txtPar[2]->setText("20");
+    for (const char sep : {'.', ','}) {
+        platform::DecimalSeparatorScope regional(sep);
+        open();
+        QTest::mouseClick(window->smdSt, Qt::LeftButton);
+        ASSERT_EQ(program().AnalProm, -1);
+        open();
+        range("", "1.2 MW", "0.1 MW");
+        EXPECT_EQ(window->txtPoc[1]->text(), "1.2 MW");
+        EXPECT_EQ(window->txtPoc[2]->text(), "0.1 MW");
+        EXPECT_EQ(QApplication::focusWidget(), window->cmdAn);
+        choose("Převedené teplo");
+        confirm();
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_TRUE(boxes.boxes().empty()) << boxes.boxes()[0].text;
+        EXPECT_EQ(program().AnalPoc.toDouble(), 1e6);
+        EXPECT_EQ(program().AnalKon.toDouble(), 1.2e6);
+        EXPECT_FLOAT_EQ(static_cast<float>(program().AnalKrok.toDouble()), 1e5f);
+
+        // Shown in kW for the duty, typed anew for a temperature, whose unit MW is not.
+        open();
+        choose("Převedené teplo");
+        range("1000", "1.2 MW", "100");
+        EXPECT_EQ(window->txtPoc[1]->text(), QString("1200.00").replace('.', QChar(sep)));
+        choose("Vstupní teplota do trubek");
+        EXPECT_EQ(window->txtPoc[1]->text(), "1.2 MW");
+        EXPECT_EQ(window->txtPoc[2]->text(), "100");
+        boxes.answer(platform::answer::Ok);
+        confirm();
+        ASSERT_EQ(boxes.boxes().size(), 1u);
+        EXPECT_EQ(boxes.boxes()[0].text, "Nelze přečíst: Koncová hodnota proměnné!\r\nV textu \"1.2 MW\" je "
+                                         "jednotka \"MW\" jiné veličiny než °C.");
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), window->txtPoc[1]);
+        boxes->clear();
+        window->hide();
     }
 }
 

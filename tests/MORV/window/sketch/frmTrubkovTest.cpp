@@ -247,6 +247,27 @@ TEST_F(Sketch, ImpossibleSheetsAreRefusedAndNothingIsWrittenBack) {
         }
 }
 
+// The dimensions are read as the main window's boxes read them: a unit typed after the number
+// converts into m, so the sheet is the one the calculation takes; a unit of another quantity
+// is named with its box, and the window refuses the sheet.
+TEST_F(Sketch, DimensionsAreReadWithTheirUnitsAndARefusedOneIsNamed) {
+    main.construction("400 mm", "25 mm", "6.5 cm", "0.065", "1");
+    open();
+    EXPECT_TRUE(boxes.boxes().empty());
+    EXPECT_EQ(text("Text2"), "21");
+    window->hide();
+    main.construction("0.4", "0.025 kg", "0.065", "0.065", "1");
+    main.set(4, "77");
+    boxes.answer(platform::answer::Ok);
+    open(true);
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(boxes.boxes()[0].text,
+              "Nelze přečíst: Prům.trubky!\r\nV textu \"0.025 kg\" je jednotka \"kg\" jiné veličiny než m.");
+    EXPECT_EQ(boxes.boxes()[0].style, 16);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(main.text(4), "77");
+}
+
 // The sketch draws and counts a 5 m sheet of 87,517 tubes, but the construction's tube count
 // holds at most 32,767: "Dosadit zpět" writes nothing, says the limit and keeps the window.
 TEST_F(Sketch, CountsBeyondTheConstructionAreNotWrittenBack) {
@@ -263,7 +284,7 @@ TEST_F(Sketch, CountsBeyondTheConstructionAreNotWrittenBack) {
         QTest::mouseClick(find<QPushButton>("cmdKonc"), Qt::LeftButton);
         ASSERT_EQ(boxes.boxes().size(), 1u);
         EXPECT_EQ(boxes.boxes()[0].text,
-                  "Počet trubek 87517 nelze dosadit: konstrukční data pojmou nejvýše 32767 trubek!");
+                  "Mimo rozsah: Počet trubek!\r\nV textu \"87517\" není počet od 1 do 32767.");
         EXPECT_EQ(boxes.boxes()[0].style, 16);
         EXPECT_TRUE(window->isVisible());
         EXPECT_EQ(text("Text2"), "87517");
@@ -272,38 +293,47 @@ TEST_F(Sketch, CountsBeyondTheConstructionAreNotWrittenBack) {
     }
 }
 
-// Counts typed over the drawn ones, at the limit of the construction's fields and beyond.
-TEST_F(Sketch, TypedCountsAreWrittenBackUpToTheLimitOfTheConstruction) {
+// Counts and dimensions typed over the drawn ones: each box is read as the main window reads
+// it, so a count outside 1 to 32767, a count or a length that is no number, and a unit of
+// another quantity are named in a message and nothing is written.
+TEST_F(Sketch, TypedBoxesAreWrittenBackOnlyAsTheMainWindowReadsThem) {
     const struct {
-        const char *tubes, *centralRow;
+        const char* box;
+        const char* typed;
         const char* refusal; // empty: written back
     } cases[] = {
-        {"32767", "5", ""},
-        {"32768", "5", "Počet trubek 32768 nelze dosadit: konstrukční data pojmou nejvýše 32767 trubek!"},
-        {"21", "32768",
-         "Počet trubek středové řady 32768 nelze dosadit: konstrukční data pojmou nejvýše 32767 trubek!"},
+        {"Text2", "32767", ""},
+        {"Text2", "32768", "Mimo rozsah: Počet trubek!\r\nV textu \"32768\" není počet od 1 do 32767."},
+        {"Text4", "32768", "Mimo rozsah: Středová řada!\r\nV textu \"32768\" není počet od 1 do 32767."},
+        {"Text4", "-3", "Mimo rozsah: Středová řada!\r\nV textu \"-3\" není počet od 1 do 32767."},
+        {"Text1", "40000", "Mimo rozsah: Počet řad!\r\nV textu \"40000\" není počet od 1 do 32767."},
+        {"Text1", "abc", "Nelze přečíst: Počet řad!\r\nText \"abc\" nezačíná číslem."},
+        {"Text2", "0", "Mimo rozsah: Počet trubek!\r\nV textu \"0\" není počet od 1 do 32767."},
+        {"Text3_0", "1 bar",
+         "Nelze přečíst: Prům.pláště!\r\nV textu \"1 bar\" je jednotka \"bar\" jiné veličiny než m."},
+        {"Text3_1", "25 mm", ""},
     };
     main.construction("0.4", "0.025", "0.065", "0.065", "1");
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.tubes) + " tubes, " + c.centralRow + " in the central row");
+        SCOPED_TRACE(std::string(c.box) + " " + c.typed);
         main.set(4, "77");
         open();
-        find<QLineEdit>("Text2")->setText(c.tubes);
-        find<QLineEdit>("Text4")->setText(c.centralRow);
+        find<QLineEdit>(c.box)->setText(c.typed);
         boxes->clear();
         if (*c.refusal) boxes.answer(platform::answer::Ok);
         QTest::mouseClick(find<QPushButton>("cmdKonc"), Qt::LeftButton);
         if (*c.refusal) {
             ASSERT_EQ(boxes.boxes().size(), 1u);
             EXPECT_EQ(boxes.boxes()[0].text, c.refusal);
+            EXPECT_EQ(boxes.boxes()[0].style, 16);
             EXPECT_TRUE(window->isVisible());
             EXPECT_EQ(main.text(4), "77");
         } else {
             EXPECT_TRUE(boxes.boxes().empty());
             EXPECT_EQ(window->result(), QDialog::Accepted);
-            EXPECT_EQ(main.text(4), c.tubes);
-            EXPECT_EQ(main.text(10), c.centralRow);
+            EXPECT_NE(main.text(4), "77");
         }
+        window->hide();
     }
 }
 
@@ -340,14 +370,15 @@ TEST_F(Sketch, EnterConvertsATypedValueAndMovesOn) {
     auto* tube = find<QLineEdit>("Text3_1");
     QCoreApplication::processEvents();
     EXPECT_EQ(tube->selectedText(), "0,025");
-    // A unit the converter does not know, and then no length either: the typed text and the
-    // focus stay.
+    // A unit the unit table does not know: one message names the box and the unit; the typed
+    // text and the focus stay.
     QTest::keyClicks(tube, "25 blbost");
-    boxes.answer(platform::answer::Ok).answer(platform::answer::Ok);
+    boxes.answer(platform::answer::Ok);
     QTest::keyClick(tube, Qt::Key_Return);
-    ASSERT_EQ(boxes.boxes().size(), 2u);
-    EXPECT_NE(boxes.boxes()[0].text.find("blbost"), std::string::npos);
-    EXPECT_EQ(boxes.boxes()[1].text.rfind("Nekonzistentni jednotky!", 0), 0u);
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(boxes.boxes()[0].text,
+              "Nelze přečíst: Prům.trubky!\r\nV textu \"25 blbost\" je neznámá jednotka \"blbost\".");
+    EXPECT_EQ(boxes.boxes()[0].title, "HE");
     EXPECT_EQ(tube->text(), "25 blbost");
     EXPECT_EQ(QApplication::focusWidget(), tube);
     // A unit of another quantity, with a blank after it: refused the same way.
@@ -355,8 +386,9 @@ TEST_F(Sketch, EnterConvertsATypedValueAndMovesOn) {
     QTest::keyClicks(tube, "25 bar ");
     boxes.answer(platform::answer::Ok);
     QTest::keyClick(tube, Qt::Key_Return);
-    ASSERT_EQ(boxes.boxes().size(), 3u);
-    EXPECT_EQ(boxes.boxes()[2].text, "Nekonzistentni jednotky!   m :  1 -1");
+    ASSERT_EQ(boxes.boxes().size(), 2u);
+    EXPECT_EQ(boxes.boxes()[1].text,
+              "Nelze přečíst: Prům.trubky!\r\nV textu \"25 bar \" je jednotka \"bar\" jiné veličiny než m.");
     EXPECT_EQ(tube->text(), "25 bar ");
     EXPECT_EQ(QApplication::focusWidget(), tube);
 
