@@ -176,9 +176,10 @@ INSTANTIATE_TEST_SUITE_P(
             16},
         Refusal{"NoComposition", [](auto&, morv::frmHE&) { program().Vymenik().TrbP = platform::Variant(); },
                 "Zkontrolujte, zda bylo zadáno a spočteno složení proudů!", 48},
-        Refusal{"UnreadableBox", [](auto&, morv::frmHE& w) { text(w, "txtPar_3", ""); },
-                "Nelze přečíst: Vstupní teplota (°C) - Prostor pláště na listu 'Základní'!\r\nPole je prázdné.",
-                16},
+        Refusal{
+            "UnreadableBox", [](auto&, morv::frmHE& w) { text(w, "txtPar_3", ""); },
+            "Nelze přečíst: Vstupní teplota (°C) - Prostor pláště na listu 'Základní'!\r\nPole je prázdné.",
+            16},
         Refusal{
             "WaterTooLittleForFixedWater",
             [](auto&, morv::frmHE& w) {
