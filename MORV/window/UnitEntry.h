@@ -44,6 +44,8 @@ inline constexpr BoxQuantity dutyBox{"kW"};
 inline constexpr BoxQuantity areaBox{"m2"};
 inline constexpr BoxQuantity pressureBox{"MPa"};
 inline constexpr BoxQuantity lengthBox{"m"};
+//! A heat-transfer coefficient [W/m2/K].
+inline constexpr BoxQuantity coefficientBox{"W/m2/K"};
 //! A ratio, a fraction or an index: a number without a unit.
 inline constexpr BoxQuantity numberBox{};
 //! A code or an identifying number of a 16-bit field.

@@ -30,13 +30,13 @@ void frmHE::cmdTlum_Click() {
     std::string answer = platform::inputBox(
         "Hodnotu zákl.tlum.konst. (" + platform::format(m_state.TlumKonst.toDouble(), "0.00000") + "):",
         "Dočasně", platform::pointText(0.4));
-    try {
-        int16_t CH = 0;
-        const platform::Variant x = m_state.Prevodnik().Prevod(answer, CH);
-        if (x.toDouble() > 0.0) m_state.TlumKonst = x;
-    } catch (const platform::RunTimeError&) {
-        // A number the converter cannot hold is no damping: the constant stays.
-    }
+    // The answer is read as a box is read; Cancel (an empty answer) and a constant that is not
+    // positive leave the constant as it is, a text the reader refuses is named in a message.
+    const BoxReading r = readBoxText(answer, numberBox, m_state.Prevodnik());
+    if (r.read() && r.value > 0.0)
+        m_state.TlumKonst = platform::Variant(r.value);
+    else if (!r.read() && r.refusal != Refusal::Empty)
+        platform::msgBox(refusalMessage("Tlumící konstanta", r), 48, "MORV");
     cmdTlum->setText(QStringLiteral("Tlum.konst. (") +
                      QString::fromStdString(platform::format(m_state.TlumKonst.toDouble(), "0.0000")) +
                      QStringLiteral(" )"));

@@ -1,5 +1,6 @@
 #include "MORV/window/frmMetod.h"
 
+#include "MORV/window/UnitEntry.h"
 #include "MORV/window/frmHE.h"
 #include "Platform/MessageBox.h"
 #include "Platform/qt/Keys.h"
@@ -67,6 +68,9 @@ frmMetod::frmMetod(frmHE& owner) : QDialog(&owner), m_owner(owner) {
     f->addWidget(txtIN);
     f->addWidget(new QLabel(QStringLiteral("Hodnota koef. přestupu tepla vně  trubek (W/m2/K):")));
     f->addWidget(txtOUT);
+    // The names a refused coefficient's message gives its box.
+    txtIN->setAccessibleName(QStringLiteral("Hodnota koef. přestupu tepla uvnitř trubek (W/m2/K)"));
+    txtOUT->setAccessibleName(QStringLiteral("Hodnota koef. přestupu tepla vně trubek (W/m2/K)"));
     f->addStretch();
     SSTabM->addTab(fixed, QStringLiteral("Pevné koef."));
     cmdMet = new QPushButton(QStringLiteral("Potvrďte &metodu"));
@@ -110,16 +114,25 @@ void frmMetod::SSTabM_Click() {
         cmdMet->setFocus();
 }
 
+bool frmMetod::takeCoefficient(QLineEdit& box, platform::Variant& into) {
+    const BoxReading r = readBox(box, coefficientBox, m_owner.state().Prevodnik());
+    if (!r.read()) {
+        platform::msgBox(refusalMessage(box.accessibleName().toStdString(), r), 48, "MORV - Metoda");
+        box.setFocus();
+        return false;
+    }
+    into = r.value;
+    return true;
+}
+
 void frmMetod::txtIN_KeyPress(int KeyAscii) {
-    if (KeyAscii != platform::key::Enter) return;
-    m_AlfaiK = m_owner.state().Vymenik().Tr().S().Hodnota(txtIN->text().toStdString());
+    if (KeyAscii != platform::key::Enter || !takeCoefficient(*txtIN, m_AlfaiK)) return;
     txtOUT->selectAll();
     txtOUT->setFocus();
 }
 
 void frmMetod::txtOUT_KeyPress(int KeyAscii) {
-    if (KeyAscii != platform::key::Enter) return;
-    m_AlfaoK = m_owner.state().Vymenik().Tr().S().Hodnota(txtOUT->text().toStdString());
+    if (KeyAscii != platform::key::Enter || !takeCoefficient(*txtOUT, m_AlfaoK)) return;
     cmdMet->setFocus();
 }
 

@@ -30,7 +30,9 @@ public:
     void Form_Activate();
     void SSTabM_Click();
     //! Enter in a coefficient box takes the coefficient for the confirmation and moves on; a
-    //! coefficient typed without Enter is not taken.
+    //! coefficient typed without Enter is not taken. The box is read as every box of the
+    //! program is (`readBox`, W/m2/K, a unit of that dimension converted): a text it refuses is
+    //! named in one message, nothing is taken and the focus stays.
     void txtIN_KeyPress(int KeyAscii);
     void txtOUT_KeyPress(int KeyAscii);
     //! Confirms the method of the tab shown with the coefficients taken: both go into the
@@ -51,6 +53,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    //! Reads a coefficient box into `into`; false, with the message, when it is refused.
+    bool takeCoefficient(QLineEdit& box, platform::Variant& into);
+
     frmHE& m_owner;
     //! The coefficients taken with Enter since the window was opened, for the confirmation.
     platform::Variant m_AlfaiK, m_AlfaoK;

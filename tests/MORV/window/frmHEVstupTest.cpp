@@ -467,7 +467,7 @@ TEST_F(Entry, MethodWindowStoresTheChosenMethodAndRefusesSmallFixedCoefficients)
     QTest::keyClicks(m.txtIN, "500");
     QTest::keyClick(m.txtIN, Qt::Key_Return);
     EXPECT_EQ(m.focusWidget(), m.txtOUT);
-    QTest::keyClicks(m.txtOUT, "0,4");
+    QTest::keyClicks(m.txtOUT, "0.4");
     QTest::keyClick(m.txtOUT, Qt::Key_Return);
     boxes.answer(platform::answer::Ok);
     QTest::mouseClick(m.cmdMet, Qt::LeftButton);
@@ -487,6 +487,53 @@ TEST_F(Entry, MethodWindowStoresTheChosenMethodAndRefusesSmallFixedCoefficients)
     EXPECT_EQ(m.SSTabM->currentIndex(), 3);
     EXPECT_EQ(m.focusWidget(), m.txtIN);
     EXPECT_EQ(m.txtIN->text(), "500");
+}
+
+// The coefficient boxes read their texts as every box does: a unit of a heat-transfer
+// coefficient converts, any other text is refused with one message that names the box and
+// quotes the text, nothing is taken, the text stays and the focus with it.
+TEST_F(Entry, MethodWindowReadsItsCoefficientsAsEveryBox) {
+    window->cmdMetP_Click();
+    morv::frmMetod& m = window->metod();
+    m.SSTabM->setCurrentIndex(3);
+    const struct {
+        const char* typed;
+        const char* refusal; //!< the message's second line; nullptr: taken
+        double taken;
+    } cases[] = {
+        {"2 kW/m2/K", nullptr, 2000.0},
+        {"1 500", nullptr, 1500.0},
+        {"abc", "Text \"abc\" nezačíná číslem.", 0.0},
+        {"500 m", "V textu \"500 m\" je jednotka \"m\" jiné veličiny než W/m2/K.", 0.0},
+        {"500\t7",
+         "V textu \"500<TAB>7\" stojí za číslem další číslice (skupiny číslic se oddělují po třech, např. "
+         "26 570).",
+         0.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        boxes->clear();
+        m.txtIN->setText(c.typed);
+        m.txtIN->setFocus();
+        if (c.refusal) boxes.answer(platform::answer::Ok);
+        QTest::keyClick(m.txtIN, Qt::Key_Return);
+        if (c.refusal) {
+            ASSERT_EQ(boxes.boxes().size(), 1u);
+            EXPECT_EQ(boxes.boxes()[0].text,
+                      std::string("Nelze přečíst: Hodnota koef. přestupu tepla uvnitř trubek (W/m2/K)!\r\n") +
+                          c.refusal);
+            EXPECT_EQ(m.txtIN->text(), QString::fromUtf8(c.typed));
+            EXPECT_EQ(m.focusWidget(), m.txtIN);
+        } else {
+            EXPECT_TRUE(boxes.boxes().empty());
+            EXPECT_EQ(m.focusWidget(), m.txtOUT);
+            m.txtOUT->setText("300");
+            QTest::keyClick(m.txtOUT, Qt::Key_Return);
+            QTest::mouseClick(m.cmdMet, Qt::LeftButton);
+            EXPECT_EQ(program().Vymenik().AlfaiK.toDouble(), c.taken);
+            window->cmdMetP_Click();
+        }
+    }
 }
 
 TEST_F(Entry, MethodWindowDoesNotOpenForCondensationInHorizontalTubes) {
@@ -519,6 +566,13 @@ TEST_F(Entry, DampingIsAskedForAndLastsUntilTheNextActivation) {
             window->cmdTlum_Click();
             EXPECT_EQ(program().TlumKonst.toDouble(), 0.2) << unusable;
         }
+        // The answer is read as a box is: a text that is no number is named in a message.
+        boxes.type("abc");
+        boxes.answer(platform::answer::Ok);
+        window->cmdTlum_Click();
+        EXPECT_EQ(boxes.boxes().back().text,
+                  "Nelze přečíst: Tlumící konstanta!\r\nText \"abc\" nezačíná číslem.");
+        EXPECT_EQ(program().TlumKonst.toDouble(), 0.2);
     }
     window->Form_Activate();
     EXPECT_EQ(program().TlumKonst.toDouble(), 0.4);
