@@ -16,13 +16,32 @@ namespace morv {
 using platform::Variant;
 using platform::VArray;
 
+namespace {
+
+void record(Residuals& last, const VArray& F) {
+    for (size_t i = 0; i < last.size(); ++i)
+        last[i] = F(static_cast<int32_t>(i + 1)).toDouble();
+}
+
+} // namespace
+
 void RecordingResiduals::Fun(VArray& X, VArray& F, Variant& n, VArray& z) {
+    m_inputs.take(m_condenser.he());
     m_condenser.FUN(X, F, n, z);
-    for (size_t i = 0; i < m_last.size(); ++i)
-        m_last[i] = F(static_cast<int32_t>(i + 1)).toDouble();
+    record(m_last, F);
+}
+
+const Residuals& RecordingResiduals::again() {
+    if (!m_F.allocated()) m_F.redim(0, k::equations);
+    m_inputs.take(m_condenser.he());
+    m_condenser.sameTrialResiduals(m_F);
+    record(m_last, m_F);
+    return m_last;
 }
 
 const Residuals& RecordingResiduals::at(VArray& x) {
+    if (!m_F.allocated()) m_F.redim(0, k::equations);
+    if (!m_z.allocated()) m_z.redim(0, k::lastAuxiliary);
     Variant n(k::equations);
     Fun(x, m_F, n, m_z);
     return m_last;
@@ -90,7 +109,9 @@ public:
         std::optional<Residuals> before = previous;
         const double floor = k::settleFloor * std::fabs(k::dutyScale * m_x(7).toDouble());
         for (int n = 0; n < k::settleReadings; ++n) {
-            r.F = m_f.at(m_x);
+            // After the first reading at a point (or after the evaluation before, at the same
+            // point) only the coefficients change: its properties stand.
+            r.F = n == 0 && !previous ? m_f.at(m_x) : m_f.again();
             if (before) {
                 // A change at the rounding of the single-precision coefficients is settled.
                 for (size_t i = 0; i < r.F.size(); ++i) {
@@ -263,8 +284,22 @@ void searchSolution(ProgramState& state, RecordingResiduals& f, const VArray& st
         return f.last();
     };
 
+    // A point the test accepts at once stays as the Newton method left it: its last evaluation
+    // is made once more from the coefficients it started from, so that the model holds what the
+    // method computed there, not the test's reading (and a following solve, such as the next
+    // point of an analysis, starts from the same state as without the test).
+    const KeptCoefficients newtonInputs = f.lastInputs();
+    const std::optional<Residuals> newtonEnded = lastOfNewton();
     Reading r;
-    if (search.test(lastOfNewton(), &r) == Verdict::Within) return accept(r);
+    if (search.test(newtonEnded, &r) == Verdict::Within) {
+        const Variant length = x(8);
+        accept(r);
+        if (newtonEnded && x(8).sameBits(length)) {
+            newtonInputs.restore(state.Vymenik());
+            f.again();
+        }
+        return;
+    }
     const VArray returned = x;
     const Reading atReturned = r;
 

@@ -105,6 +105,12 @@ public:
     //! Nothing is trapped; a residual that cannot be computed as a finite number raises an
     //! error (never a value the solver could take as converged).
     void FUN(platform::VArray& xx, platform::VArray& FF, platform::Variant& N, platform::VArray& z);
+    //! The residuals once more at the trial vector of the last `FUN`, whose properties they
+    //! keep: both coefficients from the wall temperatures of the coefficients as they stand,
+    //! `Kprostup`, `Pterm` and the three residuals, as `FUN` computes them after the
+    //! properties. The same as `FUN` at the same vector, without its property calculation: for
+    //! reading the residuals at a point while the coefficients settle.
+    void sameTrialResiduals(platform::VArray& FF);
     //! The Newton method's call of the residuals: `FUN`.
     void Fun(platform::VArray& X, platform::VArray& F, platform::Variant& n, platform::VArray& z) override;
     using ralvo::Uloha::Fun;
@@ -135,6 +141,9 @@ public:
     platform::Variant Cotgh(const platform::Variant& x) const;
 
 private:
+    //! What `FUN` computes after the properties of the trial vector `he.xx`: both coefficients,
+    //! `Kprostup`, `Pterm` and the residuals into FF(1..3).
+    void transfer(platform::VArray& FF);
     // Copies only through fieldCopy and restoreFields.
     TARMMORV(const TARMMORV&) = default;
     TARMMORV& operator=(const TARMMORV&) = default;

@@ -62,18 +62,29 @@ void TARMMORV::FUN(VArray& xx, VArray& FF, Variant&, VArray&) {
     TARMST& h = he();
     for (int16_t i = 1; i <= k::mainQuantities; ++i)
         h.xx(i, xx(i));
-    double x[k::mainQuantities + 1] = {};
-    for (int16_t i = 1; i <= k::mainQuantities; ++i)
-        x[i] = h.xx(i).toDouble();
 
     // The area as an unknown is solved through the tube length [m].
     if (h.IPOM(7) == 1) {
-        h.L = x[8];
-        h.Plocha = Num(h.Ntrub) * k::pi * h.Dtrubo * x[8];
+        const double L = h.xx(8).toDouble();
+        h.L = L;
+        h.Plocha = Num(h.Ntrub) * k::pi * h.Dtrubo * L;
     }
 
     const Variant trialMode(int16_t{1});
     FyzVlast(&trialMode);
+    transfer(FF);
+}
+
+void TARMMORV::sameTrialResiduals(VArray& FF) {
+    transfer(FF);
+}
+
+void TARMMORV::transfer(VArray& FF) {
+    TARMST& h = he();
+    double x[k::mainQuantities + 1] = {};
+    for (int16_t i = 1; i <= k::mainQuantities; ++i)
+        x[i] = h.xx(i).toDouble();
+
     PrestupTrubky();
     PrestupPlast();
 
