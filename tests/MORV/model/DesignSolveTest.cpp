@@ -6,6 +6,7 @@
 // water at 3 bar in the shell.
 
 #include "BuiltDatabaseSupport.h"
+#include "SolveSupport.h"
 #include "SteamCondenser.h"
 #include "TestSupport.h"
 
@@ -485,71 +486,25 @@ void PrintTo(const UnknownsChoice& c, std::ostream* os) {
     *os << c.task << ", unknowns " << c.flags[0] << ' ' << c.flags[1] << ' ' << c.flags[2];
 }
 
-//! Every choice of three unknowns that the calculation accepts, for both tasks: one among
-//! the tube-side quantities (IPOM 0, 2, 4) or the duty (6), one among the shell-side ones
-//! (1, 3, 5) or the duty.
+//! Every choice of three unknowns that the calculation accepts, for both tasks.
 std::vector<UnknownsChoice> everyChoice() {
-    const auto tubeSide = [](int16_t i) { return i == 0 || i == 2 || i == 4 || i == 6; };
-    const auto shellSide = [](int16_t i) { return i == 1 || i == 3 || i == 5 || i == 6; };
     std::vector<UnknownsChoice> choices;
     for (const char* task : {sampleTask, verticalTask})
-        for (int16_t a = 0; a <= 7; ++a)
-            for (int16_t b = a + 1; b <= 7; ++b)
-                for (int16_t c = b + 1; c <= 7; ++c)
-                    if ((tubeSide(a) || tubeSide(b) || tubeSide(c)) &&
-                        (shellSide(a) || shellSide(b) || shellSide(c)))
-                        choices.push_back({task, {a, b, c}});
+        for (const morvtest::UnknownFlags& flags : morvtest::everyChoiceOfUnknowns())
+            choices.push_back({task, flags});
     return choices;
 }
 
 class EveryChoiceOfUnknowns : public SampleTaskSolve, public ::testing::WithParamInterface<UnknownsChoice> {
 protected:
     void SetUp() override { load(GetParam().task); }
-
-    //! Makes the choice's quantities the unknowns, their estimates off the task's values so
-    //! that the solve has to move them: flows and duty a fifth up, the area a fifth down,
-    //! temperatures 1 K lower.
-    static void chooseUnknowns(const std::array<int16_t, 3>& flags) {
-        morv::TARMST& m = he();
-        for (int16_t i = 0; i <= 7; ++i)
-            m.IPOM(i, 0);
-        for (const int16_t i : flags) {
-            m.IPOM(i, 1);
-            switch (i) {
-            case 0:
-                m.Tr().m(1.2 * m.Tr().m());
-                break;
-            case 1:
-                m.Pl().m(1.2 * m.Pl().m());
-                break;
-            case 2:
-                m.Ttrubi = m.Ttrubi - 1.0;
-                break;
-            case 3:
-                m.Tplasti = m.Tplasti - 1.0;
-                break;
-            case 4:
-                m.Ttrubo = m.Ttrubo - 1.0;
-                break;
-            case 5:
-                m.Tplasto = m.Tplasto - 1.0;
-                break;
-            case 6:
-                m.Q = 1.2 * m.Q;
-                break;
-            default:
-                m.Plocha = 0.8 * m.Plocha;
-                break;
-            }
-        }
-    }
 };
 
 // A converged solve satisfies the model's own equations: evaluated again at the fields it
 // wrote back, the residuals are a vanishing part of the duty, and the coefficients are those
 // the solve reported, whichever quantities were unknown (the condensing flow among them too).
 TEST_P(EveryChoiceOfUnknowns, ConvergedSolveSatisfiesItsEquationsAtTheWrittenBackFields) {
-    chooseUnknowns(GetParam().flags);
+    morvtest::chooseUnknowns(he(), GetParam().flags);
     ASSERT_TRUE(morv::unknownsChosenRightly(he()));
     // A choice that reaches no solution from its estimates may stray where the property
     // library reports a failure (its box) or raises one: it is not checked.

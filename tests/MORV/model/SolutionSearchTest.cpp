@@ -5,6 +5,7 @@
 // loop of this file's own, independent of the solve's test.
 
 #include "BuiltDatabaseSupport.h"
+#include "SolveSupport.h"
 #include "TestSupport.h"
 
 #include "MORV/model/AnalyzaCitlivosti.h"
@@ -29,7 +30,9 @@
 #include <vector>
 
 using morv::program;
+using morvtest::rateResidualAt;
 using morvtest::sampleTask;
+using morvtest::settledResidual;
 using morvtest::verticalTask;
 using platform::Variant;
 using platform::VArray;
@@ -38,52 +41,6 @@ namespace {
 
 morv::TARMST& he() {
     return program().Vymenik();
-}
-
-//! The largest of the three residuals at the model's vector as a fraction of the duty, read
-//! until the coefficients the model keeps have settled: the readings are repeated until two
-//! in a row differ by at most 1e-7 of the duty (the coefficients' single precision can leave
-//! them circling at that level), and the larger of those two counts.
-double settledResidual() {
-    VArray x(0, 9), F(0, 3), z(0, 10);
-    for (int16_t i = 1; i <= 8; ++i)
-        x(i) = he().xx(i);
-    Variant n(int16_t{3});
-    const double duty = std::fabs(1e4 * x(7).toDouble());
-    std::array<double, 3> before{1e300, 1e300, 1e300};
-    double worst = 0.0;
-    for (int reading = 0; reading < 500; ++reading) {
-        program().Kondenzator().FUN(x, F, n, z);
-        double change = 0.0, largest = 0.0, largestBefore = 0.0;
-        for (int i = 0; i < 3; ++i) {
-            const double value = F(i + 1).toDouble();
-            change = std::max(change, std::fabs(value - before[size_t(i)]));
-            largest = std::max(largest, std::fabs(value));
-            largestBefore = std::max(largestBefore, std::fabs(before[size_t(i)]));
-            before[size_t(i)] = value;
-        }
-        worst = std::max(largest, reading > 0 ? largestBefore : 0.0);
-        if (change <= 1e-7 * duty) break;
-    }
-    return worst / duty;
-}
-
-//! The settled residual of the rate equation alone at the tube length L, the other values of
-//! the model's vector as they are, as a fraction of the duty.
-double rateResidualAt(double L) {
-    VArray x(0, 9), F(0, 3), z(0, 10);
-    for (int16_t i = 1; i <= 8; ++i)
-        x(i) = he().xx(i);
-    x(8) = Variant(L);
-    Variant n(int16_t{3});
-    double before = 1e300;
-    for (int reading = 0; reading < 500; ++reading) {
-        program().Kondenzator().FUN(x, F, n, z);
-        const double value = F(3).toDouble();
-        if (std::fabs(value - before) <= 1e-7 * std::fabs(1e4 * x(7).toDouble())) break;
-        before = value;
-    }
-    return F(3).toDouble() / std::fabs(1e4 * x(7).toDouble());
 }
 
 //! True when the rate equation holds somewhere between the tube lengths a and b, where its
@@ -198,59 +155,6 @@ struct Tally {
     std::vector<std::string> shorterMissed; //!< solutions with a shorter design below them
 };
 
-//! The three quantities of a choice of unknowns (IPOM indices).
-using Choice = std::array<int16_t, 3>;
-
-std::vector<Choice> everyChoice() {
-    const auto tubeSide = [](int16_t i) { return i == 0 || i == 2 || i == 4 || i == 6; };
-    const auto shellSide = [](int16_t i) { return i == 1 || i == 3 || i == 5 || i == 6; };
-    std::vector<Choice> choices;
-    for (int16_t a = 0; a <= 7; ++a)
-        for (int16_t b = a + 1; b <= 7; ++b)
-            for (int16_t c = b + 1; c <= 7; ++c)
-                if ((tubeSide(a) || tubeSide(b) || tubeSide(c)) &&
-                    (shellSide(a) || shellSide(b) || shellSide(c)))
-                    choices.push_back({a, b, c});
-    return choices;
-}
-
-//! Makes the choice's quantities the unknowns, their estimates off the values the fields hold:
-//! flows and duty a fifth up, the area a fifth down, temperatures 1 K lower.
-void chooseUnknowns(const Choice& choice) {
-    morv::TARMST& m = he();
-    for (int16_t i = 0; i <= 7; ++i)
-        m.IPOM(i, 0);
-    for (const int16_t i : choice) {
-        m.IPOM(i, 1);
-        switch (i) {
-        case 0:
-            m.Tr().m(1.2 * m.Tr().m());
-            break;
-        case 1:
-            m.Pl().m(1.2 * m.Pl().m());
-            break;
-        case 2:
-            m.Ttrubi = m.Ttrubi - 1.0;
-            break;
-        case 3:
-            m.Tplasti = m.Tplasti - 1.0;
-            break;
-        case 4:
-            m.Ttrubo = m.Ttrubo - 1.0;
-            break;
-        case 5:
-            m.Tplasto = m.Tplasto - 1.0;
-            break;
-        case 6:
-            m.Q = 1.2 * m.Q;
-            break;
-        default:
-            m.Plocha = 0.8 * m.Plocha;
-            break;
-        }
-    }
-}
-
 //! The eight main quantities of the fields.
 struct MainQuantities {
     double flows[2];
@@ -340,7 +244,7 @@ TEST_P(SolutionSweep, EveryClaimedSolutionSatisfiesItsEquations) {
     std::vector<std::optional<morv::CatalogueRecord>> constructions{std::nullopt};
     for (size_t i = 0; i < catalogue().size(); i += size_t(s.rowStep * sanitizedThinning))
         constructions.push_back(catalogue()[i]);
-    const std::vector<Choice> choices = everyChoice();
+    const std::vector<morvtest::UnknownFlags> choices = morvtest::everyChoiceOfUnknowns();
 
     Tally t;
     for (size_t c = 0; c < constructions.size(); ++c) {
@@ -355,9 +259,9 @@ TEST_P(SolutionSweep, EveryClaimedSolutionSatisfiesItsEquations) {
             if (!s.everyChoice) continue;
             // Every other choice of unknowns, from the quantities the file's choice left.
             const MainQuantities solved = MainQuantities::now();
-            for (const Choice& choice : choices) {
+            for (const morvtest::UnknownFlags& choice : choices) {
                 solved.restore();
-                chooseUnknowns(choice);
+                morvtest::chooseUnknowns(he(), choice);
                 ++t.solves;
                 solveTwice(t, where.str() + ", unknowns " + std::to_string(choice[0]) +
                                   std::to_string(choice[1]) + std::to_string(choice[2]));
@@ -559,21 +463,28 @@ TEST_F(SampleTask, TwoExactDesignsGiveTheShortestWhateverTheEstimate) {
     EXPECT_GT(rateResidualAt(step * 1.05), 1e-4);
 }
 
+//! The sample task with the construction of catalogue row 800625 and half its cooling water:
+//! near a vapour flow of 0.5 kg/s the rate equation jumps across zero where the condensate film
+//! changes its regime.
+class RowWithAFilmStep : public morvtest::BuiltDatabase {
+protected:
+    void SetUp() override {
+        BuiltDatabase::SetUp();
+        boxes->allowUnscripted(true);
+        ASSERT_EQ(morv::loadTask(program(), morvtest::sampleTaskPath(sampleTask)), 0);
+        const auto row = std::find_if(catalogue().begin(), catalogue().end(),
+                                      [](const morv::CatalogueRecord& r) { return r.Kod == "800625"; });
+        ASSERT_NE(row, catalogue().end());
+        takeConstruction(*row);
+        he().Tr().m(0.5 * he().Tr().m());
+    }
+};
+
 // Catalogue row 800625 with half the flows: the rate equation jumps across zero where the
 // condensate film changes its regime, so no tube length satisfies it. The solve says so and
 // names the lengths, areas and residuals on both sides of the step.
-TEST(SolutionSearchStep, StepAcrossZeroIsNamedWithBothSides) {
-    testsupport::TempDir folder;
-    testsupport::ScriptedBoxes boxes;
-    morvtest::BuiltDatabaseSession session(folder.path());
-    boxes->allowUnscripted(true);
-    ASSERT_EQ(morv::loadTask(program(), morvtest::sampleTaskPath(sampleTask)), 0);
-    const auto row = std::find_if(catalogue().begin(), catalogue().end(),
-                                  [](const morv::CatalogueRecord& r) { return r.Kod == "800625"; });
-    ASSERT_NE(row, catalogue().end());
-    takeConstruction(*row);
-    he().Tr().m(0.5 * he().Tr().m());
-    he().Pl().m(0.5 * he().Pl().m());
+TEST_F(RowWithAFilmStep, StepAcrossZeroIsNamedWithBothSides) {
+    he().Pl().m(0.5);
 
     const morv::DesignSolveResult r = morv::designSolve(program());
     EXPECT_FALSE(r.converged());
@@ -682,17 +593,7 @@ namespace {
 // An analysis over shell flows of catalogue row 800625 at half the sample's flows: the point
 // at 0.5 kg/s has no solution (the rate equation jumps across zero); its row is marked so and
 // the next point starts from the estimates again.
-TEST(SolutionSearchStep, AnalysisMarksThePointWithoutASolution) {
-    testsupport::TempDir folder;
-    testsupport::ScriptedBoxes boxes;
-    morvtest::BuiltDatabaseSession session(folder.path());
-    boxes->allowUnscripted(true);
-    ASSERT_EQ(morv::loadTask(program(), morvtest::sampleTaskPath(sampleTask)), 0);
-    const auto row = std::find_if(catalogue().begin(), catalogue().end(),
-                                  [](const morv::CatalogueRecord& r) { return r.Kod == "800625"; });
-    ASSERT_NE(row, catalogue().end());
-    takeConstruction(*row);
-    he().Tr().m(0.5 * he().Tr().m());
+TEST_F(RowWithAFilmStep, AnalysisMarksThePointWithoutASolution) {
     he().Pl().m(0.46);
     ASSERT_TRUE(morv::designSolve(program()).converged());
     program().AnalProm = 1;

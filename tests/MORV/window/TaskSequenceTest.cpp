@@ -6,6 +6,7 @@
 
 #include "LibraryWindowsScript.h"
 #include "MainWindowFixture.h"
+#include "SolveSupport.h"
 
 #include "KWELARdll/windows/SmesOknaQt.h"
 #include "MORV/window/frmMetod.h"
@@ -562,32 +563,6 @@ TEST_P(TaskSequence, EveryStopBeforeTheSolveEndsAlike) {
     }
 }
 
-//! The largest residual of the task's equations at the model's vector as a fraction of the
-//! duty, read until the coefficients the model keeps have settled (two readings in a row within
-//! 1e-7 of the duty).
-double settledResidual() {
-    morv::TARMST& m = program().Vymenik();
-    platform::VArray x(0, 9), F(0, 3), z(0, 10);
-    for (int16_t i = 1; i <= 8; ++i)
-        x(i) = m.xx(i);
-    platform::Variant n(int16_t{3});
-    const double duty = std::fabs(1e4 * x(7).toDouble());
-    double largest = 0.0;
-    std::array<double, 3> before{1e300, 1e300, 1e300};
-    for (int reading = 0; reading < 500; ++reading) {
-        program().Kondenzator().FUN(x, F, n, z);
-        double change = 0.0;
-        largest = 0.0;
-        for (int i = 0; i < 3; ++i) {
-            change = std::max(change, std::fabs(F(i + 1).toDouble() - before[size_t(i)]));
-            largest = std::max(largest, std::fabs(F(i + 1).toDouble()));
-            before[size_t(i)] = F(i + 1).toDouble();
-        }
-        if (change <= 1e-7 * duty) break;
-    }
-    return largest / duty;
-}
-
 // The sample with the tube sheet the sketch lays out in its shell (273 tubes, 17 in the
 // central row, 19 rows): the baffle count of the condensate loading steps at 1.80 m, close to
 // the solution. Each calculation that shows its iterations satisfies its equations, pressed
@@ -609,7 +584,7 @@ TEST_P(TaskSequence, CalculationsNearABaffleStepAreSolutionsOfOneDesign) {
     std::vector<double> areas;
     for (int calculation = 0; calculation < 3; ++calculation) {
         calculate();
-        EXPECT_LE(settledResidual(), 1e-4) << calculation;
+        EXPECT_LE(morvtest::settledResidual(), 1e-4) << calculation;
         areas.push_back(platform::regionalNumber(box("txtPar_7")->text().toStdString()));
         // The shorter of the two designs: its tube length is below the step.
         EXPECT_LT(program().Vymenik().xx(8).toDouble(), 1.80) << calculation;

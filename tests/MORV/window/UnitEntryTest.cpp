@@ -270,7 +270,7 @@ protected:
     }
 };
 
-// The texts of the issue's trials and their neighbours, in each kind of box: flows (kg/s),
+// Texts an engineer types or pastes, and their neighbours, in each kind of box: flows (kg/s),
 // temperatures (°C), the duty (kW), the area (m2), the pressures (MPa), a length (m), the counts,
 // the arrangement code, a fouling factor and the inert fraction (no unit).
 const Typed typedCases[] = {
@@ -357,7 +357,7 @@ TEST_P(TypedBox, IsShownInTheBoxesUnitOrRefusedByEnterAndByTheCalculation) {
     EXPECT_EQ(program().Vysledky, results);
 }
 
-INSTANTIATE_TEST_SUITE_P(Issue, TypedBox,
+INSTANTIATE_TEST_SUITE_P(EveryKindOfBox, TypedBox,
                          ::testing::Combine(::testing::ValuesIn(typedCases), ::testing::Values('.', ',')));
 
 } // namespace
