@@ -91,7 +91,8 @@ endfunction()
 
 # morv_add_test(<name> SOURCES ... LINKS ... [QT])
 #
-# One GoogleTest executable, registered with CTest test by test. QT links the window-test
+# One GoogleTest executable, registered with CTest test by test (in the build with the
+# sanitizers, in MORV_SANITIZED_SHARDS shards of its tests). QT links the window-test
 # main (offscreen platform, one application object, scripted boxes) instead of gtest_main,
 # and runs the whole executable once more as on a Czech desktop: the user's locale
 # cs_CZ.UTF-8 (decimal comma, Czech texts of the toolkit), compiled into the build by
@@ -104,10 +105,22 @@ function(morv_add_test name)
     else()
         target_link_libraries(${name} PRIVATE ${ARG_LINKS} MorvTestSupport GTest::gtest_main)
     endif()
-    gtest_discover_tests(${name}
-        DISCOVERY_TIMEOUT 60
-        NO_PRETTY_VALUES
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    if(MORV_SANITIZE)
+        # Under the sanitizers a process takes longer to start than most tests take to run, so
+        # the executable runs in a few shards of its tests rather than in a process a test.
+        math(EXPR last "${MORV_SANITIZED_SHARDS} - 1")
+        foreach(shard RANGE ${last})
+            add_test(NAME ${name}.Shard${shard} COMMAND ${name} --gtest_brief=1)
+            set_tests_properties(${name}.Shard${shard} PROPERTIES
+                TIMEOUT 900
+                ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${MORV_SANITIZED_SHARDS};GTEST_SHARD_INDEX=${shard}")
+        endforeach()
+    else()
+        gtest_discover_tests(${name}
+            DISCOVERY_TIMEOUT 60
+            NO_PRETTY_VALUES
+            PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    endif()
     if(ARG_QT)
         add_test(NAME ${name}.CzechDesktop COMMAND ${name} --gtest_brief=1)
         set_tests_properties(${name}.CzechDesktop PROPERTIES
