@@ -194,6 +194,8 @@ void recordAnalysisPoint(ProgramState& st, std::string& T, const Variant& v,
     lines += "\t\t    " + platform::format(dPtr, "#0") + "\t" + platform::format(dPpl, "#0") + Crlf;
     T += lines;
 
+    // The charts plot only the points that are solutions; the table marks the others.
+    if (!result.converged()) return;
     const auto n = static_cast<size_t>(++st.AnalPocBodu);
     st.AnalX[n] = v.toDouble();
     for (size_t j = 0; j < 3; ++j)

@@ -51,7 +51,8 @@ struct AnalysisOutcome {
 
 //! Records the point of value v whose analysis-point solve ended with result, on the model
 //! as that solve left it: the line of `analysisPointLine` when it is no solution; the row of
-//! step 3 below; `AnalPocBodu` + 1 and the arrays at that index.
+//! step 3 below; for a solution, `AnalPocBodu` + 1 and the arrays at that index (the charts
+//! plot solutions only).
 MORVMODEL_EXPORT void recordAnalysisPoint(ProgramState& state, std::string& table, const platform::Variant& v,
                                           const DesignSolveResult& result);
 

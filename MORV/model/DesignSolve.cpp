@@ -4,6 +4,9 @@
 #include "MORV/model/MorvConstants.h"
 #include "MORV/model/SolutionSearch.h"
 #include "Platform/Checked.h"
+#include "Platform/RunTimeError.h"
+
+#include <exception>
 
 namespace morv {
 
@@ -114,18 +117,31 @@ DesignSolveResult designSolve(ProgramState& state, DesignSolveKind kind,
     }
     const VArray start = state.VektorX;
     RecordingResiduals f(condenser);
-    result.iterations = designNewton(state, f, result.control, result.ID);
     result.status = DesignSolveStatus::Solved;
-    searchSolution(state, f, start, result);
+    // A run-time error at an iterate (the property library's at a temperature far from the
+    // task's, an overflow) ends this try only: the search goes on from the estimates.
+    std::exception_ptr error;
+    try {
+        result.iterations = designNewton(state, f, result.control, result.ID);
+    } catch (const platform::RunTimeError&) {
+        error = std::current_exception();
+        result.iterations = Variant(int16_t{0});
+        result.ID = Variant(int16_t{1});
+    }
+    searchSolution(state, f, start, result, error, calculation);
     const bool converged = result.converged();
 
     // The residuals of the point written back, which the search evaluated last.
     if (calculation && !converged)
         for (int32_t i = 1; i <= k::equations; ++i)
             state.Rezidua(i) = Variant(f.last()[size_t(i - 1)]);
+    // A calculation that found no solution shows its estimates again: nothing it tried is a
+    // result. `VektorX` keeps the last point tried, whose residuals are in `Rezidua`.
+    const VArray& written = calculation && !converged ? start : state.VektorX;
     for (int16_t i = 1; i <= k::lastVariable; ++i)
-        m.xx(i, state.VektorX(i));
+        m.xx(i, written(i));
     fieldsFromVector(m);
+    if (m.IPOM(7) == 1) m.L = written(8).toDouble();
     if (converged || !calculation) {
         condenser.TlakZtrTrubky();
         condenser.TlakZtrPlast();

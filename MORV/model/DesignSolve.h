@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace morv {
 
@@ -74,9 +75,9 @@ MORVMODEL_EXPORT void fieldsFromVector(TARMST& m);
 enum class DesignSolveKind {
     //! The calculation command's solve: the shell outlet estimate lowered to the dew point,
     //! the start values, the tolerance and damping of `designSolveControl` (kept in
-    //! `TlumAkt`); after a solve that found no solution the residuals at its last vector go
-    //! into `Rezidua`; the vector goes back into the fields whether or not it is a solution,
-    //! the pressure drops follow only a solution.
+    //! `TlumAkt`); a solution goes back into the fields with its pressure drops; after a solve
+    //! that found no solution the estimates go back into the fields (nothing tried is shown as
+    //! a result), while `VektorX` keeps the last point tried and `Rezidua` its residuals.
     Calculation,
     //! One point of the sensitivity analysis: the model as it stands (no start values),
     //! tolerance 0.001 and damping 0.5; the vector goes back into `xx` and the fields whether
@@ -93,9 +94,10 @@ enum class DesignSolveStatus {
 };
 
 //! Where the rate equation jumps across zero at a step of the model (the baffle count of a
-//! horizontal bundle's condensate loading, the regime of the condensate film): two tube lengths
-//! that differ in their last digits, the residual below zero at the one and above at the other,
-//! each more than the bound away from it. No length between satisfies the equation.
+//! horizontal bundle's condensate loading, the regime of the condensate film, the correlation of
+//! a liquid in the tubes): two tube lengths that differ in their last digits, the residual read
+//! settled below minus the bound at the one and above the bound at the other. No length between
+//! satisfies the equation.
 struct RateStep {
     double lengthBelow = 0.0;   //!< [m]
     double areaBelow = 0.0;     //!< [m2]
@@ -103,6 +105,8 @@ struct RateStep {
     double lengthAbove = 0.0;   //!< [m]
     double areaAbove = 0.0;     //!< [m2]
     double residualAbove = 0.0; //!< [-]
+    //! The step of the model between the two lengths.
+    RateStepCause cause = RateStepCause::Unknown;
 };
 
 struct DesignSolveResult {
@@ -123,6 +127,12 @@ struct DesignSolveResult {
     double bound = 0.0;
     //! Where no solution was found because the rate equation jumps across zero.
     std::optional<RateStep> step;
+    //! Where the equations held only at points that are no physical design: the condition the
+    //! last of them broke, with its values (`designBreach`); "" otherwise.
+    std::string breach;
+    //! No solution was found and the residuals, read again and again at the last point tried,
+    //! never settled: the heat-transfer coefficients swing from one reading to the next.
+    bool unsettled = false;
 
     //! The solve found a solution: its equations hold at the point written back.
     bool converged() const {

@@ -1,5 +1,6 @@
 #include "MORV/model/SolutionSearch.h"
 
+#include "MORV/model/DesignConditions.h"
 #include "MORV/model/MorvConstants.h"
 #include "Platform/Format.h"
 #include "RalvoC1/numeric/Ralvo.h"
@@ -26,6 +27,18 @@ void record(Residuals& last, const VArray& F) {
 } // namespace
 
 void RecordingResiduals::Fun(VArray& X, VArray& F, Variant& n, VArray& z) {
+    if (m_keep) {
+        // A point of the difference Jacobian moves one unknown off the point stepped to last.
+        int moved = 0;
+        for (int32_t i = 1; i <= k::mainQuantities; ++i)
+            if (!m_haveBase || X(i).toDouble() != m_base[size_t(i)]) ++moved;
+        if (moved != 1) {
+            m_keep(X);
+            for (int32_t i = 1; i <= k::mainQuantities; ++i)
+                m_base[size_t(i)] = X(i).toDouble();
+            m_haveBase = true;
+        }
+    }
     m_inputs.take(m_condenser.he());
     m_condenser.FUN(X, F, n, z);
     record(m_last, F);
@@ -142,9 +155,11 @@ public:
     double area(double L) const { return static_cast<double>(m_m.Ntrub) * k::pi * m_m.Dtrubo * L; }
 
     //! Bisects the rate equation between the lengths below (residual rBelow < 0) and above
-    //! (rAbove > 0). True with the vector at a length where it holds; false with the step
-    //! it jumps at in step.
-    bool bisect(double below, double rBelow, double above, double rAbove, std::optional<RateStep>& step) {
+    //! (rAbove > 0). True with the vector at a length where it holds; false with the step it
+    //! jumps at in step, read settled on both sides, or with unsettled set where the readings
+    //! do not settle enough to tell.
+    bool bisect(double below, double rBelow, double above, double rAbove, std::optional<RateStep>& step,
+                bool& unsettled) {
         const double width = k::bisectionWidth * above;
         while (above - below > width) {
             const double L = 0.5 * (below + above);
@@ -156,21 +171,40 @@ public:
                 above = L;
                 rAbove = r.F[2];
                 break;
-            default:
+            case Verdict::Below:
                 below = L;
                 rBelow = r.F[2];
                 break;
+            case Verdict::Open:
+                unsettled = true;
+                return false;
             }
         }
+        // A jump across zero only where both sides, read settled, lie beyond the bound.
+        const Reading atBelow = rateAt(below);
+        const Reading atAbove = rateAt(above);
+        if (verdict(atBelow.F[2], atBelow.drift[2]) != Verdict::Below ||
+            verdict(atAbove.F[2], atAbove.drift[2]) != Verdict::Above) {
+            unsettled = true;
+            return false;
+        }
+        rBelow = atBelow.F[2];
+        rAbove = atAbove.F[2];
         const double duty = std::fabs(k::dutyScale * m_x(7).toDouble());
-        step = RateStep{below, area(below), rBelow / duty, above, area(above), rAbove / duty};
+        step = RateStep{below,
+                        area(below),
+                        rBelow / duty,
+                        above,
+                        area(above),
+                        rAbove / duty,
+                        m_state.Kondenzator().rateStepCause(below, above)};
         return false;
     }
 
     //! Looks for a length at which the rate equation holds, from the vector, whose balances
     //! hold, and its rate residual rate0: the other side of its zero first, by steps that
     //! double, then the bisection between the two.
-    bool bracketAndBisect(double rate0, std::optional<RateStep>& step) {
+    bool bracketAndBisect(double rate0, std::optional<RateStep>& step, bool& unsettled) {
         const double L0 = m_x(8).toDouble();
         const bool down = rate0 > 0.0;
         double last = L0, rLast = rate0;
@@ -180,8 +214,13 @@ public:
             const Reading r = rateAt(L);
             const Verdict v = verdict(r.F[2], r.drift[2]);
             if (v == Verdict::Within) return true;
+            if (v == Verdict::Open) {
+                unsettled = true;
+                break;
+            }
             if ((r.F[2] > 0.0) != down) {
-                return down ? bisect(L, r.F[2], last, rLast, step) : bisect(last, rLast, L, r.F[2], step);
+                return down ? bisect(L, r.F[2], last, rLast, step, unsettled)
+                            : bisect(last, rLast, L, r.F[2], step, unsettled);
             }
             last = L;
             rLast = r.F[2];
@@ -224,22 +263,23 @@ public:
             // starts below the duty, at the step below or at the shortest length tried.
             std::optional<RateStep> none;
             const auto below = std::find_if(steps.begin(), steps.end(), [&](double s) { return s < step; });
+            bool unsettled = false;
             if (below == steps.end()) {
                 m_x(8) = Variant(top);
-                if (bracketAndBisect(atTop.F[2], none)) best = m_x(8).toDouble();
+                if (bracketAndBisect(atTop.F[2], none, unsettled)) best = m_x(8).toDouble();
                 continue;
             }
             const double bottom = *below * (1.0 + k::belowStep);
             const Reading atBottom = rateAt(bottom);
             const Verdict b = verdict(atBottom.F[2], atBottom.drift[2]);
             if (b == Verdict::Within ||
-                (b == Verdict::Below && bisect(bottom, atBottom.F[2], top, atTop.F[2], none)))
+                (b == Verdict::Below && bisect(bottom, atBottom.F[2], top, atTop.F[2], none, unsettled)))
                 best = m_x(8).toDouble();
         }
         if (best != accepted) {
             m_x(8) = Variant(best);
             Reading r;
-            if (test(std::nullopt, &r) == Verdict::Within) return r;
+            if (test(std::nullopt, &r) == Verdict::Within && !designBreach(m_state, m_x)) return r;
         }
         m_m.restoreFields(*exchanger);
         condenser.restoreFields(*kept);
@@ -255,27 +295,75 @@ private:
     double m_bound;
 };
 
+//! The unknowns of b lie within 1 % (a temperature within 1 K) of those of a.
+bool closeTo(ProgramState& state, const VArray& a, const VArray& b) {
+    const TARMST& m = state.Vymenik();
+    for (int32_t i = 1; i <= k::mainQuantities; ++i) {
+        if (m.IPOM(static_cast<int16_t>(i - 1)) != 1) continue;
+        const double d = std::fabs(a(i).toDouble() - b(i).toDouble());
+        const bool temperature = i >= 3 && i <= 6;
+        if (!(d <= (temperature ? 1.0 : 0.01 * std::fabs(b(i).toDouble())))) return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void searchSolution(ProgramState& state, RecordingResiduals& f, const VArray& start,
-                    DesignSolveResult& result) {
+                    DesignSolveResult& result, std::exception_ptr firstError, bool preferEstimates) {
     TARMMORV& condenser = state.Kondenzator();
+    TARMST& m = state.Vymenik();
     result.bound = k::solutionResidual * (condenser.Xinert > k::manyInerts ? k::manyInertsTolerance : 1.0);
     Search search(state, f, result.bound);
     VArray& x = state.VektorX;
-    const bool areaUnknown = state.Vymenik().IPOM(7) == 1;
+    const bool areaUnknown = m.IPOM(7) == 1;
     const auto largest = [&](const Reading& r) {
         double worst = 0.0;
         for (double F : r.F)
             worst = std::max(worst, std::fabs(F));
         return worst / std::fabs(k::dutyScale * x(7).toDouble());
     };
+    // A point whose equations hold is a design only when it is a physical one; the first breach
+    // met is what a search that finds nothing reports.
+    std::string breach;
+    const auto physical = [&] {
+        std::optional<std::string> b = designBreach(state, x);
+        if (b) breach = std::move(*b);
+        return !b;
+    };
     const auto accept = [&](const Reading& r) {
         result.ID = convergedID;
         result.satisfied = true;
+        result.breach.clear();
         result.residual = largest(r);
         if (!areaUnknown) return;
         if (const std::optional<Reading> shorter = search.shortest()) result.residual = largest(*shorter);
+    };
+    // The last point at which the model was evaluated without an error, for the report of a
+    // search that finds nothing.
+    std::optional<VArray> lastGood;
+    const auto holds = [&](const std::optional<Residuals>& previous, Reading& r) {
+        try {
+            const bool within = search.test(previous, &r) == Verdict::Within;
+            lastGood = x;
+            return within && physical();
+        } catch (const platform::RunTimeError&) {
+            if (!firstError) firstError = std::current_exception();
+            return false;
+        }
+    };
+    // One more Newton solve from the vector; false when it ended in a run-time error.
+    const auto newton = [&]() {
+        Variant ID;
+        try {
+            result.iterations = result.iterations + designNewton(state, f, result.control, ID);
+        } catch (const platform::RunTimeError&) {
+            if (!firstError) firstError = std::current_exception();
+            result.ID = Variant(int16_t{1});
+            return false;
+        }
+        result.ID = ID;
+        return true;
     };
     // The Newton method's last evaluation was at the point it returned, unless it stopped at a
     // singular step (its last evaluation was a point of its difference Jacobian).
@@ -284,60 +372,107 @@ void searchSolution(ProgramState& state, RecordingResiduals& f, const VArray& st
         return f.last();
     };
 
-    // A point the test accepts at once stays as the Newton method left it: its last evaluation
-    // is made once more from the coefficients it started from, so that the model holds what the
-    // method computed there, not the test's reading (and a following solve, such as the next
-    // point of an analysis, starts from the same state as without the test).
-    const KeptCoefficients newtonInputs = f.lastInputs();
-    const std::optional<Residuals> newtonEnded = lastOfNewton();
     Reading r;
-    if (search.test(newtonEnded, &r) == Verdict::Within) {
-        const Variant length = x(8);
-        accept(r);
-        if (newtonEnded && x(8).sameBits(length)) {
-            newtonInputs.restore(state.Vymenik());
-            f.again();
+    if (!firstError) {
+        // A point the test accepts at once stays as the Newton method left it: the fields the
+        // test's reading changes are put back, so that the model holds what the method computed
+        // there (and a following solve, such as the next point of an analysis, starts from the
+        // same state as without the test).
+        const std::unique_ptr<TARMST> exchanger = m.fieldCopy();
+        const std::unique_ptr<TARMMORV> kept = condenser.fieldCopy();
+        if (holds(lastOfNewton(), r)) {
+            // A result calculated again: estimates close to the method's point that satisfy the
+            // equations themselves are the design, so that the same task gives the same design
+            // on every calculation instead of a point that wanders within the tolerance.
+            if (preferEstimates && closeTo(state, start, x)) {
+                const VArray newtonPoint = x;
+                x = start;
+                Reading atStart;
+                if (holds(std::nullopt, atStart)) return accept(atStart);
+                x = newtonPoint;
+                breach.clear();
+                m.restoreFields(*exchanger);
+                condenser.restoreFields(*kept);
+            }
+            const Variant length = x(8);
+            accept(r);
+            if (result.ID == convergedID && x(8).sameBits(length)) {
+                m.restoreFields(*exchanger);
+                condenser.restoreFields(*kept);
+            }
+            return;
         }
-        return;
     }
+    const bool returnedHolds = !firstError && breach.empty() && result.ID == convergedID;
     const VArray returned = x;
-    const Reading atReturned = r;
 
-    // Once more: a converged solve from its point, with the coefficients as the test left
-    // them; a solve that did not converge from its estimates, with the coefficients settled
-    // there instead of the start values (the estimates may be a solution already, as when a
-    // result is calculated again).
-    if (result.ID != convergedID) {
+    // The estimates themselves, with the coefficients settled there instead of the start values:
+    // they are a solution already when a result is calculated again.
+    x = start;
+    if (holds(std::nullopt, r)) return accept(r);
+
+    // Once more: a converged solve from its point, with the coefficients as the test left them;
+    // a solve that did not converge, or whose point is no physical design, from its estimates.
+    if (!returnedHolds) {
         x = start;
-        if (search.test(std::nullopt, &r) == Verdict::Within) return accept(r);
+        if (newton() && holds(lastOfNewton(), r)) return accept(r);
+    } else {
+        x = returned;
+        if (newton() && holds(lastOfNewton(), r)) return accept(r);
     }
-    Variant ID;
-    result.iterations = result.iterations + designNewton(state, f, result.control, ID);
-    result.ID = ID;
-    if (search.test(lastOfNewton(), &r) == Verdict::Within) return accept(r);
-    const VArray last = x;
 
-    // The rate equation alone on the tube length, from a point whose balances hold.
+    // Inside the physical region: from the estimates moved into it, every iterate kept there.
+    x = start;
+    intoPhysicalRegion(state, x);
+    f.keepInside([&state](VArray& v) { intoPhysicalRegion(state, v); });
+    const bool keptSolved = newton();
+    f.keepInside({});
+    if (keptSolved && holds(lastOfNewton(), r)) return accept(r);
+
+    // The rate equation alone on the tube length: the two balances do not depend on it, so a
+    // point whose balances hold and that is physical but for the length is bisected on it.
     if (areaUnknown) {
         const auto balancesHold = [&](const Reading& p) {
             return search.verdict(p.F[0], p.drift[0]) == Verdict::Within &&
                    search.verdict(p.F[1], p.drift[1]) == Verdict::Within;
         };
-        const bool fromLast = balancesHold(r);
-        if (fromLast || balancesHold(atReturned)) {
-            x = fromLast ? last : returned;
-            if (search.bracketAndBisect((fromLast ? r : atReturned).F[2], result.step) &&
-                search.test(std::nullopt, &r) == Verdict::Within)
-                return accept(r);
+        std::vector<VArray> from;
+        if (keptSolved) from.push_back(x);
+        from.push_back(returned);
+        for (VArray& point : from) {
+            x = point;
+            try {
+                if (search.test(std::nullopt, &r) == Verdict::Within) {
+                    if (physical()) return accept(r);
+                    continue;
+                }
+                lastGood = x;
+                if (!balancesHold(r)) continue;
+                if (search.bracketAndBisect(r.F[2], result.step, result.unsettled) &&
+                    search.test(std::nullopt, &r) == Verdict::Within && physical()) {
+                    result.step.reset();
+                    result.unsettled = false;
+                    return accept(r);
+                }
+                if (result.step || result.unsettled) break;
+            } catch (const platform::RunTimeError&) {
+                if (!firstError) firstError = std::current_exception();
+            }
         }
     }
 
-    // No solution: the point of the last Newton solve, evaluated once more, so that the
+    // No solution: a point where the model can be evaluated, evaluated once more, so that the
     // model's results are those of the point written back.
-    x = last;
+    if (!lastGood) {
+        if (firstError) std::rethrow_exception(firstError);
+        lastGood = x;
+    }
+    x = *lastGood;
     r.F = f.at(x);
     result.residual = largest(r);
     result.satisfied = false;
+    result.breach = breach;
+    if (!breach.empty()) result.ID = convergedID;
 }
 
 namespace {
@@ -354,20 +489,42 @@ std::string percent(double fraction) {
 
 } // namespace
 
+namespace {
+
+//! What changes in the model at a step of the rate equation.
+const char* stepCause(RateStepCause cause) {
+    switch (cause) {
+    case RateStepCause::Baffles:
+        return "mění se počet přepážek v zatížení kondenzátem";
+    case RateStepCause::FilmRegime:
+        return "mění se režim stékání kondenzátu";
+    case RateStepCause::TubeRegime:
+        return "mění se korelace přestupu tepla v trubkách v přechodové oblasti";
+    case RateStepCause::Unknown:
+        break;
+    }
+    return "skoková změna modelu";
+}
+
+} // namespace
+
 std::string noSolutionText(const DesignSolveResult& result) {
     if (result.converged()) return {};
     if (result.step) {
         const RateStep& s = *result.step;
-        const auto side = [](const char* where, double L, double A, double r) {
-            return std::string(where) + ": délka " + length(L) + " m, plocha " +
-                   platform::format(A, "#0.000") + " m2, reziduum " + percent(r) + " % tepla" + Crlf;
-        };
         return "Rovnice výměníku nemají řešení: rovnice prostupu tepla přeskakuje nulu" + Crlf +
-               "při délce trubek " + length(s.lengthAbove) +
-               " m (změna počtu přepážek nebo režimu stékání kondenzátu)." + Crlf +
-               side("Pod skokem", s.lengthBelow, s.areaBelow, s.residualBelow) +
-               side("Nad skokem", s.lengthAbove, s.areaAbove, s.residualAbove);
+               "při délce trubek " + length(s.lengthAbove) + " m, ploše " +
+               platform::format(s.areaAbove, "#0.000") + " m2 (" + stepCause(s.cause) + ")." + Crlf +
+               "Těsně pod touto délkou je reziduum " + percent(s.residualBelow) + " % tepla, těsně nad ní " +
+               percent(s.residualAbove) + " % tepla." + Crlf;
     }
+    if (!result.breach.empty())
+        return "Rovnice výměníku platí jen v bodech, které nejsou fyzikálně možným návrhem:" + Crlf +
+               result.breach + Crlf;
+    if (result.unsettled)
+        return "Výpočet nenašel řešení: rezidua rovnic se při opakovaném čtení neustálila" + Crlf +
+               "(koeficienty přestupu tepla kolísají); v posledním bodě je největší reziduum " +
+               percent(result.residual) + " % tepla." + Crlf;
     return "Výpočet nenašel řešení: v posledním bodě je největší reziduum rovnic " +
            percent(result.residual) + " % tepla" + Crlf + "(řešení je splňuje do " + percent(result.bound) +
            " %)." + Crlf;
@@ -379,6 +536,8 @@ std::string analysisPointLine(const DesignSolveResult& result) {
         return "Následující řádek výpočtu nemá řešení, rovnice prostupu tepla přeskakuje nulu při délce "
                "trubek " +
                length(result.step->lengthAbove) + " m:" + Crlf;
+    if (!result.breach.empty())
+        return "Následující řádek výpočtu nemá fyzikálně možné řešení: " + result.breach + Crlf;
     if (result.ID == convergedID)
         return "Následující řádek výpočtu nesplňuje rovnice, reziduum " + percent(result.residual) +
                " % tepla:" + Crlf;

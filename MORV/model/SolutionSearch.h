@@ -33,6 +33,8 @@
 #include "RalvoC1/numeric/Uloha.h"
 
 #include <array>
+#include <exception>
+#include <functional>
 #include <string>
 
 namespace morv {
@@ -90,11 +92,22 @@ public:
     //! Evaluates the residuals once more at the vector of the last evaluation, its properties
     //! kept (`TARMMORV::sameTrialResiduals`).
     const Residuals& again();
+    //! While set, every point the Newton method steps to (not a point of its difference
+    //! Jacobian, which moves one unknown off the point before) is moved by `keep` first, in the
+    //! method's own vector: the iterates stay inside the region `keep` moves them into.
+    void keepInside(std::function<void(platform::VArray&)> keep) {
+        m_keep = std::move(keep);
+        m_haveBase = false;
+    }
 
 private:
     TARMMORV& m_condenser;
     Residuals m_last{};
     KeptCoefficients m_inputs;
+    std::function<void(platform::VArray&)> m_keep;
+    //! The last point the Newton method stepped to, while the iterates are kept inside.
+    std::array<double, 9> m_base{};
+    bool m_haveBase = false;
     //! The arrays of the evaluations the search makes, made at its first.
     platform::VArray m_F, m_z;
 };
@@ -112,15 +125,27 @@ platform::Variant designNewton(ProgramState& state, RecordingResiduals& f, const
 //! iterations of a further Newton solve. Ends with the solution in `VektorX` and the model's
 //! last evaluation at it or, when there is none, with the point of the last Newton solve,
 //! evaluated once more. start holds the vector the first Newton solve started from.
+//! firstError is the run-time error that ended the first Newton solve, when one did: the search
+//! then goes on from the estimates, and raises the error again only when it finds no point at
+//! all at which the model can be evaluated. With preferEstimates (a calculation, not a point of
+//! an analysis) estimates that lie close to an accepted point and satisfy the equations and
+//! the physical conditions themselves are given instead of it: a result calculated again stays
+//! as it was.
 void searchSolution(ProgramState& state, RecordingResiduals& f, const platform::VArray& start,
-                    DesignSolveResult& result);
+                    DesignSolveResult& result, std::exception_ptr firstError = nullptr,
+                    bool preferEstimates = false);
 
 //! Why a design solve found no solution, in lines ended by CR LF, for the calculation's message
 //! and the results: where the rate equation jumps across zero at a step of the model,
 //!   "Rovnice výměníku nemají řešení: rovnice prostupu tepla přeskakuje nulu"
-//!   "při délce trubek <L> m (změna počtu přepážek nebo režimu stékání kondenzátu)."
-//!   "Pod skokem: délka <L> m, plocha <A> m2, reziduum <r> % tepla"
-//!   "Nad skokem: délka <L> m, plocha <A> m2, reziduum <r> % tepla"
+//!   "při délce trubek <L> m, ploše <A> m2 (<what changes there>)."
+//!   "Těsně pod touto délkou je reziduum <r> % tepla, těsně nad ní <r> % tepla."
+//! where the equations held only at points that are no physical design,
+//!   "Rovnice výměníku platí jen v bodech, které nejsou fyzikálně možným návrhem:" and the
+//!   condition broken with its values;
+//! where the readings of the residuals never settled,
+//!   "Výpočet nenašel řešení: rezidua rovnic se při opakovaném čtení neustálila"
+//!   "(koeficienty přestupu tepla kolísají); v posledním bodě je největší reziduum <r> % tepla."
 //! otherwise
 //!   "Výpočet nenašel řešení: v posledním bodě je největší reziduum rovnic <r> % tepla"
 //!   "(řešení je splňuje do <bound> %)."
@@ -131,8 +156,10 @@ MORVMODEL_EXPORT std::string noSolutionText(const DesignSolveResult& result);
 //! The analysis table's line before the row of a point that is no solution, ended by CR LF:
 //! after a Newton solve that stopped, "Následující řádek výpočtu nekonveroval! ID= " and its
 //! status; at a step of the model, "Následující řádek výpočtu nemá řešení, rovnice prostupu
-//! tepla přeskakuje nulu při délce trubek <L> m:"; otherwise "Následující řádek výpočtu
-//! nesplňuje rovnice, reziduum <r> % tepla:". "" for a solution.
+//! tepla přeskakuje nulu při délce trubek <L> m:"; at points that are no physical design,
+//! "Následující řádek výpočtu nemá fyzikálně možné řešení: " and the condition broken;
+//! otherwise "Následující řádek výpočtu nesplňuje rovnice, reziduum <r> % tepla:". "" for a
+//! solution.
 MORVMODEL_EXPORT std::string analysisPointLine(const DesignSolveResult& result);
 
 } // namespace morv

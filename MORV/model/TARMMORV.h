@@ -17,6 +17,14 @@
 
 namespace morv {
 
+//! The step of the model at which the rate equation can jump.
+enum class RateStepCause {
+    Unknown,    //!< none of the model's steps below
+    Baffles,    //!< the baffle count of a horizontal bundle's condensate loading
+    FilmRegime, //!< the condensate film turns wavy
+    TubeRegime, //!< the tube side's correlation in its transition regime
+};
+
 class MORVMODEL_EXPORT TARMMORV : public ralvo::Uloha {
 public:
     //! `MetodaP` = 1, every other field 0, `he` none.
@@ -131,6 +139,12 @@ public:
     //! `rateStepsBelow`; the residual the evaluation itself makes at L differs by what its
     //! wall temperatures move.
     double rateResidualAt(double L) const;
+    //! Which step of the model lies between the tube lengths below and above [m] at the trial
+    //! vector of the last evaluation: the baffle count of a horizontal bundle's condensate
+    //! loading, the regime of its condensate film (the film Reynolds number against the onset
+    //! of waves), or the correlation of a liquid in the tubes, which in its transition regime
+    //! (Re 2300 to 5000) changes where the Graetz number Re Pr d / L crosses 12.
+    RateStepCause rateStepCause(double below, double above) const;
 
     //! Effectiveness of an exchanger with one condensing stream, 1 - exp(-ksW), of the
     //! number of transfer units ksW [-]; r and ip are accepted and not read.

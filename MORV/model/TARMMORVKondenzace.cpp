@@ -361,4 +361,36 @@ double TARMMORV::rateResidualAt(double L) const {
     return Num(area) * K * m_rateFactor - Num(k::dutyScale) * h.xx(7).toDouble();
 }
 
+RateStepCause TARMMORV::rateStepCause(double below, double above) const {
+    const TARMST& h = he();
+    // A regime's bound lies between the two lengths' values, allowing for the last digits in
+    // which an evaluation at either length computes it.
+    const auto between = [](double bound, double a, double b) {
+        return bound >= std::min(a, b) * (1.0 - 1e-6) && bound <= std::max(a, b) * (1.0 + 1e-6);
+    };
+    // The model holds a trial length in single precision.
+    const auto single = [](double L) { return static_cast<double>(chk::single(L)); };
+    const bool bundleCondenses =
+        !h.PlastKap && h.Natok == 0 && MetodaP != k::fixedCoefficientMethod && h.dPrep > 0.0f;
+    if (bundleCondenses) {
+        const double dPrep = h.dPrep;
+        const double nbBelow = baffleCount(below, dPrep), nbAbove = baffleCount(above, dPrep);
+        if (nbBelow != nbAbove) return RateStepCause::Baffles;
+        if (m_waveOnset > 0.0 && Viskko > 0.0f && h.Ntrub > 0) {
+            const auto filmReynolds = [&](double L) {
+                return Num(h.xx(2).toDouble()) / single(L) / h.Ntrub * nbBelow / Viskko;
+            };
+            if (between(m_waveOnset, filmReynolds(below), filmReynolds(above)))
+                return RateStepCause::FilmRegime;
+        }
+    }
+    if (h.TrubKap && MetodaP != k::fixedCoefficientMethod) {
+        const double Re = h.ReT.toDouble(), Pr = h.PrT.toDouble();
+        const auto graetz = [&](double L) { return Num(Re) * Pr * chk::single(Num(h.Dtrubi) / single(L)); };
+        if (Re >= 2300.0 && Re <= 5000.0 && between(12.0, graetz(below), graetz(above)))
+            return RateStepCause::TubeRegime;
+    }
+    return RateStepCause::Unknown;
+}
+
 } // namespace morv

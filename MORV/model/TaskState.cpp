@@ -85,7 +85,7 @@ void TaskState::fail() {
 void TaskState::finish(const DesignSolveResult& result, TaskInputs read) {
     if (result.converged())
         m_outcome = TaskOutcome::Converged;
-    else if (result.step || result.ID == platform::Variant(int16_t{0}))
+    else if (result.step || !result.breach.empty() || result.ID == platform::Variant(int16_t{0}))
         m_outcome = TaskOutcome::NoSolution;
     else if (result.ID == platform::Variant(int16_t{1}))
         m_outcome = TaskOutcome::IterationLimit;

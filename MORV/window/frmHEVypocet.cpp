@@ -2,6 +2,7 @@
 // the display of the results, the pressure drops and the report.
 
 #include "KWELARdll/model/KwelarConstants.h"
+#include "MORV/model/DesignConditions.h"
 #include "MORV/model/DesignSolve.h"
 #include "MORV/model/MorvConstants.h"
 #include "MORV/model/SolutionSearch.h"
@@ -27,6 +28,7 @@
 #include <QTabWidget>
 
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -228,16 +230,8 @@ void frmHE::cmdVypoc_Click() {
     }
 
     TARMST& m = st.Vymenik();
-    const float smallest = 0.05f;
-    if (m.TrubKap && m.PlastKap) return refuse("Aspoň jedno médium musí být plynné!", 48);
-    if (m.L < smallest || m.Dplast < smallest) return refuse("Nerálná konstrukční data! Zkontrolujte!", 16);
-    if (m.Tr().m() < 0.0003 || m.Pl().m() < 0.0003 || m.Plocha < 0.02f)
-        return refuse("Nerálná základní data! Zkontrolujte!", 16);
-    if ((m.TrubKap && m.Ttrubi > m.Tplasti) || (m.PlastKap && m.Ttrubi < m.Tplasti))
-        return refuse("Vstupní teplota kondenzovaného proudu musí být vyšší," + Crlf + "než kondenzačního!",
-                      16);
-    if (m.TrubKap && m.Tplasti < m.TrbP.toDouble())
-        return refuse("Vstupní teplota par je pod rosným bodem!", 48);
+    if (const std::optional<InputRefusal> refused = inputRefusal(DesignInputs::of(m)))
+        return refuse(refused->text, refused->style);
     try {
         if (m.IPOM(8) == 0 &&
             platform::chk::div(platform::chk::div(m.Q, static_cast<double>(m.Tplasto - m.Ttrubi)), 600.0) >
@@ -345,26 +339,30 @@ void frmHE::cmdVypoc_Click() {
     });
     step([&] { ZobrazData(*this); });
     bar.setValue(50);
-    step([&] {
-        const double D1 = m.Tplasto - m.Ttrubi, D2 = m.Tplasti - m.Ttrubo;
-        double r = platform::chk::div(D1, D2);
-        if (r < 0.0) r = std::abs(r);
-        if (std::abs(1.0 - r) < 1e-5) r = 0.99999;
-        const double lmtd = std::abs(platform::chk::div(D1 - D2, platform::chk::log(r)));
-        const double required = platform::chk::div(platform::chk::div(m.Q, m.Kprostup), m.Plocha);
-        tovi::Tovi& t = st.Prevodnik();
-        auto show = [&](size_t i, const platform::Variant& x) {
-            txtTr[i]->setText(QString::fromStdString(t.RoundX(x).toString()));
-        };
-        show(1, m.Alfai);
-        show(2, m.Alfao);
-        show(3, lmtd);
-        show(5, m.Twi);
-        show(6, m.Two);
-        show(18, static_cast<float>(st.Kondenzator().Ar));
-        show(19, required);
-        show(20, platform::chk::div(static_cast<double>(m.Kprostup) * m.Plocha, m.WTr.toDouble()));
-    });
+    // A calculation that found no solution shows its estimates in the boxes of the unknowns
+    // (the solve put them back) and no heat-transfer result.
+    if (!result.converged()) clearResults(*this);
+    if (result.converged())
+        step([&] {
+            const double D1 = m.Tplasto - m.Ttrubi, D2 = m.Tplasti - m.Ttrubo;
+            double r = platform::chk::div(D1, D2);
+            if (r < 0.0) r = std::abs(r);
+            if (std::abs(1.0 - r) < 1e-5) r = 0.99999;
+            const double lmtd = std::abs(platform::chk::div(D1 - D2, platform::chk::log(r)));
+            const double required = platform::chk::div(platform::chk::div(m.Q, m.Kprostup), m.Plocha);
+            tovi::Tovi& t = st.Prevodnik();
+            auto show = [&](size_t i, const platform::Variant& x) {
+                txtTr[i]->setText(QString::fromStdString(t.RoundX(x).toString()));
+            };
+            show(1, m.Alfai);
+            show(2, m.Alfao);
+            show(3, lmtd);
+            show(5, m.Twi);
+            show(6, m.Two);
+            show(18, static_cast<float>(st.Kondenzator().Ar));
+            show(19, required);
+            show(20, platform::chk::div(static_cast<double>(m.Kprostup) * m.Plocha, m.WTr.toDouble()));
+        });
     // The window holds the task as this solve leaves it: the task state records it.
     run.solved(result);
     if (st.task.outcome() == TaskOutcome::IterationLimit) {

@@ -78,6 +78,44 @@ void BM_DesignSolve(benchmark::State& state) {
 }
 BENCHMARK(BM_DesignSolve)->Unit(benchmark::kMicrosecond);
 
+// The sample with the tube sheet the sketch lays out in its shell (273 tubes, 17 in the central
+// row, 19 rows): its design lies just below the baffle step at 1.80 m, where the solve also
+// looks for a shorter design below each step.
+void BM_DesignSolveNearBaffleStep(benchmark::State& state) {
+    Task task(samplePath());
+    Task::he().Ntrub = 273.0;
+    Task::he().NstredT = 17.0;
+    Task::he().NstredL = 19.0;
+    for (auto _ : state) {
+        task.restoreEstimates();
+        benchmark::DoNotOptimize(morv::designSolve(program()).ID);
+    }
+}
+BENCHMARK(BM_DesignSolveNearBaffleStep)->Unit(benchmark::kMicrosecond);
+
+// A sweep of that task over 21 vapour flows from 0.9 to 1.1 times the sample's, each from the
+// file's estimates: the designs cross the baffle steps at 1.44 and 1.80 m.
+void BM_SweepNearBaffleStep(benchmark::State& state) {
+    Task task(samplePath());
+    Task::he().Ntrub = 273.0;
+    Task::he().NstredT = 17.0;
+    Task::he().NstredL = 19.0;
+    const double vapour = Task::he().Pl().m();
+    int solutions = 0;
+    for (auto _ : state) {
+        solutions = 0;
+        for (int i = 0; i <= 20; ++i) {
+            task.restoreEstimates();
+            Task::he().Pl().m(vapour * (0.9 + 0.01 * i));
+            solutions += morv::designSolve(program()).converged() ? 1 : 0;
+        }
+        benchmark::DoNotOptimize(solutions);
+    }
+    Task::he().Pl().m(vapour);
+    state.counters["solutions"] = solutions;
+}
+BENCHMARK(BM_SweepNearBaffleStep)->Unit(benchmark::kMillisecond);
+
 // The same solve as the first one after the mixtures were loaded: both mixture objects read
 // their records again (outside the timing), so no property value of an earlier solve is kept.
 void BM_DesignSolveFirst(benchmark::State& state) {

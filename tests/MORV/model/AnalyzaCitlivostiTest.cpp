@@ -203,15 +203,14 @@ TEST_F(Analysis, PointThatDoesNotConvergeHasItsLineBeforeItsRow) {
     program().MaxIter = 1;
     const morv::AnalysisOutcome out = analyse(1, single(1.5 * flow), single(1.6 * flow), single(0.1 * flow));
     const std::vector<std::string> l = lines(out.table);
-    ASSERT_EQ(program().AnalPocBodu, 2);
+    // Neither point is a solution: the charts have none to plot.
+    ASSERT_EQ(program().AnalPocBodu, 0);
     ASSERT_EQ(l.size(), 9u) << out.table;
     for (size_t i : {4u, 6u}) {
         EXPECT_EQ(l[i], "Následující řádek výpočtu nekonveroval! ID= 1:");
         EXPECT_TRUE(std::regex_match(l[i + 1], row)) << l[i + 1];
     }
-    // The row holds the iterate the solver left, and the next point starts again from the
-    // estimates, not from that iterate.
-    EXPECT_NE(program().AnalY[0][1], water);
+    // The next point starts again from the estimates, not from the iterate the solver left.
     EXPECT_EQ(he().Tr().m(), water);
 }
 

@@ -221,17 +221,22 @@ TEST_F(DesignSolve, ShellOutletEstimateAboveTheDewPointIsLoweredToIt) {
     });
 }
 
-TEST_F(DesignSolve, IterationLimitLeavesTheResidualsAndTheLastVectorButNoPressureDrops) {
+TEST_F(DesignSolve, IterationLimitLeavesTheResidualsOfTheLastPointButTheEstimatesAndNoPressureDrops) {
     program().MaxIter = 1;
     const morv::DesignSolveResult r = morv::designSolve(program());
     ASSERT_EQ(r.status, DesignSolveStatus::Solved);
     EXPECT_EQ(r.ID.toDouble(), 1.0);
-    const VArray FF = residualsAtTheVector();
+    // The residuals are those of the last point tried, which the vector keeps.
+    VArray x(0, 9), F(0, 3), z(0, 10);
+    for (int16_t i = 1; i <= 8; ++i)
+        x(i) = program().VektorX(i);
+    Variant n(int16_t{3});
+    k().FUN(x, F, n, z);
     for (int i = 1; i <= 3; ++i)
-        EXPECT_EQ(program().Rezidua(i).toDouble(), FF(i).toDouble()) << i;
-    // The last iterate is written back all the same.
-    EXPECT_EQ(he().Tr().m(), program().VektorX(1).toDouble());
-    EXPECT_NE(he().Tr().m(), 50.0);
+        EXPECT_EQ(program().Rezidua(i).toDouble(), F(i).toDouble()) << i;
+    // The fields show the estimates again: nothing tried is a result.
+    EXPECT_NE(program().VektorX(1).toDouble(), 50.0);
+    EXPECT_EQ(he().Tr().m(), 50.0);
     EXPECT_TRUE(he().dPtr.isEmpty());
     EXPECT_TRUE(he().dPpl.isEmpty());
 }

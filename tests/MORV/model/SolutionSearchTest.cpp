@@ -498,8 +498,11 @@ TEST_F(RowWithAFilmStep, StepAcrossZeroIsNamedWithBothSides) {
     const double perMetre = static_cast<double>(he().Ntrub) * 3.1415 * he().Dtrubo;
     EXPECT_NEAR(s.areaBelow, perMetre * s.lengthBelow, 1e-9 * s.areaBelow);
     EXPECT_NEAR(s.areaAbove, perMetre * s.lengthAbove, 1e-9 * s.areaAbove);
-    // Read independently at the balances' solution: below zero on the one side, above on the
-    // other.
+    EXPECT_EQ(s.cause, morv::RateStepCause::FilmRegime);
+    // Read independently at the balances' solution, the last point tried: below zero on the
+    // one side, above on the other.
+    for (int16_t i = 1; i <= 8; ++i)
+        he().xx(i, program().VektorX(i));
     EXPECT_NEAR(rateResidualAt(s.lengthBelow), s.residualBelow, 1e-4);
     EXPECT_NEAR(rateResidualAt(s.lengthAbove), s.residualAbove, 1e-4);
 }
@@ -568,12 +571,36 @@ TEST(SolutionSearchStep, NoSolutionIsSaidWithTheStepOrTheResidual) {
               "tepla\r\n(řešení je splňuje do 0.010 %).\r\n");
     EXPECT_EQ(morv::analysisPointLine(r),
               "Následující řádek výpočtu nesplňuje rovnice, reziduum 0.032 % tepla:\r\n");
-    r.step = morv::RateStep{1.1446949, 38.4271, -1.0e-3, 1.1446951, 38.4272, 1.6e-2};
+    r.unsettled = true;
     EXPECT_EQ(morv::noSolutionText(r),
-              "Rovnice výměníku nemají řešení: rovnice prostupu tepla přeskakuje nulu\r\n"
-              "při délce trubek 1.14470 m (změna počtu přepážek nebo režimu stékání kondenzátu).\r\n"
-              "Pod skokem: délka 1.14469 m, plocha 38.427 m2, reziduum -0.100 % tepla\r\n"
-              "Nad skokem: délka 1.14470 m, plocha 38.427 m2, reziduum 1.600 % tepla\r\n");
+              "Výpočet nenašel řešení: rezidua rovnic se při opakovaném čtení neustálila\r\n"
+              "(koeficienty přestupu tepla kolísají); v posledním bodě je největší reziduum 0.032 % "
+              "tepla.\r\n");
+    r.unsettled = false;
+    r.breach = "Vstupní teplota par v plášti 37.169 °C je pod rosným bodem 64.600 °C.";
+    EXPECT_EQ(morv::noSolutionText(r),
+              "Rovnice výměníku platí jen v bodech, které nejsou fyzikálně možným návrhem:\r\n"
+              "Vstupní teplota par v plášti 37.169 °C je pod rosným bodem 64.600 °C.\r\n");
+    EXPECT_EQ(
+        morv::analysisPointLine(r),
+        "Následující řádek výpočtu nemá fyzikálně možné řešení: Vstupní teplota par v plášti 37.169 °C je "
+        "pod rosným bodem 64.600 °C.\r\n");
+    r.breach.clear();
+    // One length, the residual just below and just above it, and what changes there.
+    const std::pair<morv::RateStepCause, const char*> causes[] = {
+        {morv::RateStepCause::Baffles, "mění se počet přepážek v zatížení kondenzátem"},
+        {morv::RateStepCause::FilmRegime, "mění se režim stékání kondenzátu"},
+        {morv::RateStepCause::TubeRegime, "mění se korelace přestupu tepla v trubkách v přechodové oblasti"},
+        {morv::RateStepCause::Unknown, "skoková změna modelu"}};
+    for (const auto& [cause, text] : causes) {
+        r.step = morv::RateStep{1.1446949, 38.4271, -1.0e-3, 1.1446951, 38.4272, 1.6e-2, cause};
+        EXPECT_EQ(morv::noSolutionText(r),
+                  "Rovnice výměníku nemají řešení: rovnice prostupu tepla přeskakuje nulu\r\n"
+                  "při délce trubek 1.14470 m, ploše 38.427 m2 (" +
+                      std::string(text) +
+                      ").\r\n"
+                      "Těsně pod touto délkou je reziduum -0.100 % tepla, těsně nad ní 1.600 % tepla.\r\n");
+    }
     EXPECT_EQ(morv::analysisPointLine(r),
               "Následující řádek výpočtu nemá řešení, rovnice prostupu tepla přeskakuje "
               "nulu při délce trubek 1.14470 m:\r\n");
@@ -612,7 +639,9 @@ TEST_F(RowWithAFilmStep, AnalysisMarksThePointWithoutASolution) {
     ASSERT_NE(at, std::string::npos) << out.table;
     EXPECT_EQ(out.table.find("0.49000"), out.table.rfind("\r\n", at - 3) + 2) << out.table;
     EXPECT_EQ(out.table.compare(out.table.find("\r\n", at) + 2, 7, "0.50000"), 0) << out.table;
-    EXPECT_EQ(program().AnalPocBodu, 5);
+    // The film's step moves with the flow: 0.51 and 0.52 kg/s jump across zero too. The charts
+    // plot the two solutions only.
+    EXPECT_EQ(program().AnalPocBodu, 2) << out.table;
 }
 
 } // namespace

@@ -601,8 +601,9 @@ TEST_P(TaskSequence, CalculationsNearABaffleStepAreSolutionsOfOneDesign) {
 // Catalogue row 800625 with half the sample's flows: the rate equation jumps across zero where
 // the condensate film changes its regime, so no tube length meets the duty. The calculation
 // shows no iterations: the status says that no solution was found, a message and the results
-// name the length, the area and the residual on both sides of the step, no pressure drop is
-// shown, and the analysis refuses.
+// name the length, the area, what changes there and the residual on both sides of the step, no
+// pressure drop or other result is shown, the unknowns keep their estimates, and the analysis
+// refuses.
 TEST_P(TaskSequence, CalculationWithoutASolutionSaysWhyAndShowsNoIterations) {
     click("cmdNorm");
     control<platform::FlexGrid>("flxG2")->setCurrentCell(55, 0);
@@ -610,28 +611,42 @@ TEST_P(TaskSequence, CalculationWithoutASolutionSaysWhyAndShowsNoIterations) {
     ASSERT_EQ(box("txtKod")->text(), "800625");
     enter("txtPar_0", "13.285");
     enter("txtPar_1", "0.5");
+    // The boxes of the unknowns as the calculation found them: its estimates (the area's is that
+    // of the tube length).
+    std::vector<QString> estimates;
+    for (int i = 0; i < 7; ++i)
+        estimates.push_back(box(("txtPar_" + std::to_string(i)).c_str())->text());
+    const QString length = box("txtPark_3")->text();
     boxes.answer(platform::answer::Ok);
     click("cmdVypoc");
     EXPECT_EQ(status(), QStringLiteral("Řešení nenalezeno!"));
     ASSERT_EQ(boxes.boxes().size(), 1u);
     const std::string& message = boxes.boxes()[0].text;
+    // One length, what changes there, and the residual just below and just above it.
     EXPECT_EQ(message.rfind("Rovnice výměníku nemají řešení: rovnice prostupu tepla přeskakuje nulu\r\n"
                             "při délce trubek " +
-                                typed("0.62392").toStdString() + " m",
+                                typed("0.62392").toStdString() + " m, ploše " +
+                                typed("20.482").toStdString() +
+                                " m2 (mění se režim stékání kondenzátu).\r\n"
+                                "Těsně pod touto délkou je reziduum " +
+                                typed("-1.343").toStdString() + " % tepla, těsně nad ní " +
+                                typed("0.223").toStdString() + " % tepla.",
                             0),
               0u)
         << message;
-    EXPECT_NE(message.find("\r\nPod skokem: délka " + typed("0.62392").toStdString() + " m, plocha "),
-              std::string::npos)
-        << message;
-    EXPECT_NE(message.find("\r\nNad skokem: délka "), std::string::npos) << message;
     EXPECT_EQ(boxes.boxes()[0].style, 48);
     // The results hold the same lines after the report's heading.
     const std::string results = control<QPlainTextEdit>("txtRes")->toPlainText().toStdString();
     EXPECT_NE(results.find("VÝPOČET TRUBKOVÉHO KONDENZÁTORU"), std::string::npos);
-    EXPECT_NE(results.find("Pod skokem: délka " + typed("0.62392").toStdString()), std::string::npos)
+    EXPECT_NE(results.find("při délce trubek " + typed("0.62392").toStdString()), std::string::npos)
         << results;
     EXPECT_TRUE(box("txtDp_29")->text().isEmpty());
+    // Nothing tried is shown as a result: the unknowns keep their estimates, the heat-transfer
+    // results stay empty.
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(box(("txtPar_" + std::to_string(i)).c_str())->text(), estimates[size_t(i)]) << i;
+    EXPECT_EQ(box("txtPark_3")->text(), length);
+    EXPECT_TRUE(box("txtTr_0")->text().isEmpty());
     // Pictures of the main tab and of the results, when pictures are asked for.
     if (const QByteArray shots = qgetenv("MORV_SCREENSHOTS"); !shots.isEmpty() && GetParam() == ',') {
         window->resize(1180, 660);

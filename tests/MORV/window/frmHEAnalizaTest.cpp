@@ -99,7 +99,8 @@ TEST_F(Analysis, RefusedWithoutAConvergedCalculationToStartFrom) {
          },
          nullptr},
         // With the area known no search on the tube length follows the Newton solve: a second
-        // solve from the estimates stops at the limit too.
+        // solve from the estimates and a third kept inside the physical region stop at the
+        // limit too.
         {"iteration limit",
          [this] {
              program().MaxIter = 1;
@@ -110,7 +111,7 @@ TEST_F(Analysis, RefusedWithoutAConvergedCalculationToStartFrom) {
              QTest::mouseClick(control<QPushButton>("cmdVypoc"), Qt::LeftButton);
              program().MaxIter = 100;
          },
-         "\r\nPoslední výpočet nedospěl k řešení (4  it. DIVERGENCE!)."},
+         "\r\nPoslední výpočet nedospěl k řešení (6  it. DIVERGENCE!)."},
     };
     for (const auto& c : cases) {
         c.before();

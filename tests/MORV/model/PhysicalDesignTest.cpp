@@ -1,0 +1,282 @@
+// A design the calculation reports is a physical one: the result, read as the next calculation
+// reads it from the window, passes the checks the calculation makes of its inputs, the stream
+// roles the solve assumed hold at it, and no stream lies below its melting point. Where no
+// physical design exists the solve says which condition the points it found break.
+
+#include "BuiltDatabaseSupport.h"
+#include "SolveSupport.h"
+#include "TestSupport.h"
+
+#include "MORV/model/DesignConditions.h"
+#include "MORV/model/DesignSolve.h"
+#include "MORV/model/ProgramState.h"
+#include "MORV/model/SolutionSearch.h"
+#include "MORV/model/TaskCommands.h"
+#include "Platform/Conversions.h"
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+using morv::program;
+using morvtest::UnknownFlags;
+using platform::Variant;
+
+namespace {
+
+morv::TARMST& he() {
+    return program().Vymenik();
+}
+
+//! The model's main quantities and tube length as the window shows them after a calculation
+//! and the next calculation reads them back, with the stream types that reading sets.
+void asShown() {
+    morv::TARMST& m = he();
+    auto& units = program().Prevodnik();
+    const auto shown = [&](double x) { return morv::shownValue(units, x); };
+    m.Tr().m(shown(m.Tr().m()));
+    m.Pl().m(shown(m.Pl().m()));
+    m.Ttrubi = static_cast<float>(shown(static_cast<float>(m.Ttrubi)));
+    m.Tplasti = static_cast<float>(shown(static_cast<float>(m.Tplasti)));
+    m.Ttrubo = static_cast<float>(shown(static_cast<float>(m.Ttrubo)));
+    m.Tplasto = static_cast<float>(shown(static_cast<float>(m.Tplasto)));
+    m.Q = shown(static_cast<float>(m.Q));
+    m.L = static_cast<float>(shown(static_cast<float>(m.L)));
+    m.Plocha = static_cast<float>(shown(static_cast<double>(m.Ntrub) * 3.1415 * m.Dtrubo * m.L));
+    morv::streamTypesFromTemperatures(m);
+}
+
+//! One press of the calculation on the model as it stands: its checks of the inputs first.
+struct Press {
+    std::optional<morv::InputRefusal> refused;
+    morv::DesignSolveResult result;
+};
+Press press() {
+    Press p;
+    p.refused = morv::inputRefusal(morv::DesignInputs::of(he()));
+    if (!p.refused) p.result = morv::designSolve(program());
+    return p;
+}
+
+//! The design the fields hold: flows, temperatures, duty and area.
+struct Design {
+    double flows[2];
+    float temperatures[4];
+    double Q, area;
+    static Design now() {
+        const morv::TARMST& m = he();
+        return {{he().Tr().m(), he().Pl().m()}, {m.Ttrubi, m.Tplasti, m.Ttrubo, m.Tplasto}, m.Q, m.Plocha};
+    }
+    //! Each quantity within 0.1 % (a temperature within 0.1 K) of other's.
+    bool same(const Design& o) const {
+        const auto near = [](double a, double b) { return std::fabs(a - b) <= 1e-3 * std::fabs(b); };
+        for (int i = 0; i < 4; ++i)
+            if (std::fabs(temperatures[i] - o.temperatures[i]) > 0.1) return false;
+        return near(flows[0], o.flows[0]) && near(flows[1], o.flows[1]) && near(Q, o.Q) && near(area, o.area);
+    }
+};
+
+class PhysicalDesign : public morvtest::BuiltDatabase {
+protected:
+    void SetUp() override {
+        BuiltDatabase::SetUp();
+        boxes->allowUnscripted(true);
+    }
+    //! The sample task calculated with its own unknowns, then the unknowns of flags marked on
+    //! the result as the window shows it.
+    void calculatedThen(const char* task, const UnknownFlags& flags) {
+        ASSERT_EQ(morv::loadTask(program(), morvtest::sampleTaskPath(task)), 0);
+        ASSERT_TRUE(press().result.converged());
+        asShown();
+        for (int16_t i = 0; i <= 7; ++i)
+            he().IPOM(i, 0);
+        for (int16_t i : flags)
+            he().IPOM(i, 1);
+    }
+    //! A press whose result claims a design is one: the equations hold, read settled, and the
+    //! next press neither refuses it nor finds a breach of its conditions.
+    static void expectPhysicalOrSaid(const Press& p) {
+        ASSERT_FALSE(p.refused) << p.refused->text;
+        if (!p.result.converged()) {
+            // No design: the text names why, never with an iteration count.
+            EXPECT_FALSE(morv::noSolutionText(p.result).empty());
+            return;
+        }
+        EXPECT_LE(morvtest::settledResidual(), p.result.bound * 1.01);
+        platform::VArray x(0, 9);
+        for (int16_t i = 1; i <= 8; ++i)
+            x(i) = he().xx(i);
+        const std::optional<std::string> breach = morv::designBreach(program(), x);
+        EXPECT_FALSE(breach) << *breach;
+        asShown();
+        const std::optional<morv::InputRefusal> next = morv::inputRefusal(morv::DesignInputs::of(he()));
+        EXPECT_FALSE(next) << next->text;
+    }
+};
+
+// The cases found by trying the samples as an engineer would: each choice of unknowns marked on
+// the calculated sample gives a physical design, on every press the same, or says why there is
+// none.
+TEST_F(PhysicalDesign, ChoicesOfUnknownsOnTheCalculatedSamplesGivePhysicalDesigns) {
+    struct Case {
+        const char* task;
+        UnknownFlags flags;
+    };
+    const Case cases[] = {
+        {morvtest::sampleTask, {0, 3, 7}}, // tube flow, shell inlet, area
+        {morvtest::sampleTask, {0, 1, 2}}, // both flows and the tube inlet
+        {morvtest::verticalTask, {0, 1, 4}}, {morvtest::verticalTask, {2, 3, 7}}, // both inlets and the area
+        {morvtest::verticalTask, {3, 4, 6}}, // shell inlet, tube outlet, duty
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.task) + " " + std::to_string(c.flags[0]) + std::to_string(c.flags[1]) +
+                     std::to_string(c.flags[2]));
+        calculatedThen(c.task, c.flags);
+        if (HasFatalFailure()) return;
+        std::optional<Design> first;
+        for (int n = 0; n < 3; ++n) {
+            const Press p = press();
+            expectPhysicalOrSaid(p);
+            if (!p.result.converged()) break;
+            const Design d = Design::now();
+            if (first)
+                EXPECT_TRUE(d.same(*first)) << "press " << n + 1;
+            else
+                first = d;
+        }
+    }
+}
+
+// Every choice of three unknowns on both calculated samples: what a press reports as a design is
+// one, and a press from its result gives the same design.
+TEST_F(PhysicalDesign, EveryChoiceOfUnknownsOnTheSamples) {
+    for (const char* task : {morvtest::sampleTask, morvtest::verticalTask}) {
+        for (const UnknownFlags& flags : morvtest::everyChoiceOfUnknowns()) {
+            SCOPED_TRACE(std::string(task) + " " + std::to_string(flags[0]) + std::to_string(flags[1]) +
+                         std::to_string(flags[2]));
+            calculatedThen(task, flags);
+            if (HasFatalFailure()) return;
+            morvtest::chooseUnknowns(he(), flags);
+            // An estimate of the vapour's inlet 1 K above the result rather than below, where
+            // the calculation refuses it under the dew point.
+            if (he().IPOM(3) == 1) he().Tplasti = he().Tplasti + 2.0f;
+            const Press p = press();
+            expectPhysicalOrSaid(p);
+            if (!p.result.converged()) continue;
+            const Design d = Design::now();
+            const Press again = press();
+            expectPhysicalOrSaid(again);
+            ASSERT_TRUE(again.result.converged());
+            EXPECT_TRUE(Design::now().same(d));
+        }
+    }
+}
+
+// Every choice of three unknowns marked on the samples as loaded, their values the estimates:
+// the first press gives a physical design or says why there is none; a press from the result as
+// shown and a press after a fresh load give the same design.
+TEST_F(PhysicalDesign, EveryChoiceOfUnknownsOnTheLoadedSamples) {
+    const auto load = [&](const char* task, const UnknownFlags& flags) {
+        ASSERT_EQ(morv::loadTask(program(), morvtest::sampleTaskPath(task)), 0);
+        for (int16_t i = 0; i <= 7; ++i)
+            he().IPOM(i, 0);
+        for (int16_t i : flags)
+            he().IPOM(i, 1);
+    };
+    for (const char* task : {morvtest::sampleTask, morvtest::verticalTask}) {
+        for (const UnknownFlags& flags : morvtest::everyChoiceOfUnknowns()) {
+            SCOPED_TRACE(std::string(task) + " " + std::to_string(flags[0]) + std::to_string(flags[1]) +
+                         std::to_string(flags[2]));
+            load(task, flags);
+            if (HasFatalFailure()) return;
+            const Press first = press();
+            if (first.refused) continue;
+            expectPhysicalOrSaid(first);
+            if (!first.result.converged()) continue;
+            const Design d = Design::now();
+            const Press again = press();
+            expectPhysicalOrSaid(again);
+            ASSERT_TRUE(again.result.converged());
+            EXPECT_TRUE(Design::now().same(d));
+            load(task, flags);
+            const Press fresh = press();
+            ASSERT_TRUE(fresh.result.converged());
+            EXPECT_TRUE(Design::now().same(d));
+        }
+    }
+}
+
+// A result whose roles differ from those the solve assumed is no design, whatever its
+// residuals: the conditions are read as the window shows the result.
+TEST_F(PhysicalDesign, BreachNamesTheConditionWithItsValues) {
+    ASSERT_EQ(morv::loadTask(program(), morvtest::sampleTaskPath(morvtest::sampleTask)), 0);
+    ASSERT_TRUE(press().result.converged());
+    platform::VArray x(0, 9);
+    const auto solved = [&] {
+        for (int16_t i = 1; i <= 8; ++i)
+            x(i) = he().xx(i);
+    };
+    solved();
+    EXPECT_FALSE(morv::designBreach(program(), x));
+    const double dew = he().TrbP.toDouble();
+    struct Case {
+        int32_t index;
+        double value;
+        const char* begins;
+    };
+    const Case cases[] = {
+        {1, -0.068, "Průtok v trubkách "},
+        {2, 0.0001, "Průtok v plášti "},
+        {7, -0.00066, "Převedené teplo "},
+        {8, -2.0, "Teplosměnná plocha "},
+        {4, 61.0, "Vstupní teplota par v plášti 61"}, // below the dew point, above the outlet
+        {4, 37.169, "Proud v plášti vstupuje při 37"},
+        {3, 35.0, "Proud v trubkách vstupuje při 35"},
+        {5, dew + 1.0, "Chladivo v trubkách vystupuje při "},
+        {3, -20.0, "Proud v trubkách má teplotu -20"},
+    };
+    for (const Case& c : cases) {
+        solved();
+        x(c.index) = Variant(c.value);
+        he().IPOM(static_cast<int16_t>(c.index - 1), 1);
+        const std::optional<std::string> breach = morv::designBreach(program(), x);
+        ASSERT_TRUE(breach) << c.index;
+        EXPECT_EQ(breach->rfind(c.begins, 0), 0u) << *breach;
+    }
+}
+
+// The region of physical designs: estimates outside it move in, as far as the knowns allow, and
+// those inside stay.
+TEST_F(PhysicalDesign, EstimatesMoveIntoThePhysicalRegion) {
+    ASSERT_EQ(morv::loadTask(program(), morvtest::sampleTaskPath(morvtest::sampleTask)), 0);
+    ASSERT_TRUE(press().result.converged());
+    platform::VArray x(0, 9);
+    for (int16_t i = 1; i <= 8; ++i)
+        x(i) = he().xx(i);
+    EXPECT_FALSE(morv::intoPhysicalRegion(program(), x));
+    struct Case {
+        UnknownFlags flags;
+        std::vector<std::pair<int32_t, double>> values;
+    };
+    const Case cases[] = {
+        {{0, 3, 7}, {{1, -1.0}, {4, 30.0}, {8, -3.0}}},
+        {{2, 4, 6}, {{3, -50.0}, {5, 80.0}, {7, -1.0}}},
+        {{1, 5, 6}, {{2, 0.0}, {6, 70.0}, {7, 0.0}}},
+    };
+    for (const Case& c : cases) {
+        for (int16_t i = 0; i <= 7; ++i)
+            he().IPOM(i, 0);
+        for (int16_t i : c.flags)
+            he().IPOM(i, 1);
+        platform::VArray y = x;
+        for (const auto& [i, v] : c.values)
+            y(i) = Variant(v);
+        EXPECT_TRUE(morv::intoPhysicalRegion(program(), y));
+        const std::optional<std::string> breach = morv::designBreach(program(), y);
+        EXPECT_FALSE(breach) << *breach;
+    }
+}
+
+} // namespace
