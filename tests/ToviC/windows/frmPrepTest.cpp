@@ -5,6 +5,7 @@
 
 #include "Platform/Regional.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -112,6 +113,12 @@ TEST_P(Failures, ShowTheMessageAndLeaveTheResultEmpty) {
     EXPECT_EQ(boxes.boxes()[0].title, "");
     EXPECT_EQ(text2->text(), "");
     EXPECT_EQ(text1->text().toStdString(), c.input);
+    // The window after a refusal, for the screenshots script (MORV_SCREENSHOTS names the folder).
+    if (const QString folder = qEnvironmentVariable("MORV_SCREENSHOTS");
+        !folder.isEmpty() && std::string(c.input) == "12 34") {
+        QDir().mkpath(folder);
+        EXPECT_TRUE(shownConversionWindow()->grab().save(folder + "/frmPrep-refused.png"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
