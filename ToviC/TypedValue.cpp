@@ -56,10 +56,24 @@ constexpr int formBoth = formTarget + formNumber + formSource;
 // evaluated for its messages and units, and anything after it is not read.
 constexpr int maxStatements = 2;
 
-// The value of a temperature in the one-character unit text `unit` (C, F or R in any case)
-// into kelvin (`source`) or out of kelvin, with the scale's offset; none for another text.
+// The letter of the temperature scale the unit text names with the degree sign ("°C", "°F"
+// as a caption writes them, in any case), or "" for any other text.
+std::string degreeScale(const std::string& unit) {
+    const std::string upper = platform::upperCase(unit);
+    return upper == "°C" || upper == "°F" ? upper.substr(upper.size() - 1) : std::string();
+}
+
+// True when the unit text of a temperature names its scale: C, F, R or K in any case, °C, °F.
+bool namesScale(const std::string& unit) {
+    const std::string upper = platform::upperCase(unit);
+    return upper == "C" || upper == "F" || upper == "R" || upper == "K" || !degreeScale(unit).empty();
+}
+
+// The value of a temperature in the unit text `unit` (C, F or R in any case, °C or °F) into
+// kelvin (`source`) or out of kelvin, with the scale's offset; none for another text.
 std::optional<double> temperature(double value, const std::string& unit, bool source) {
-    const std::string letter = platform::upperCase(unit);
+    const std::string degree = degreeScale(unit);
+    const std::string letter = degree.empty() ? platform::upperCase(unit) : degree;
     if (letter == "C") return source ? chk::add(value, k::celsiusZero) : chk::sub(value, k::celsiusZero);
     if (letter == "F")
         return source ? chk::add(chk::mul(value, k::kelvinPerDegreeF), k::fahrenheitZero)
@@ -70,12 +84,12 @@ std::optional<double> temperature(double value, const std::string& unit, bool so
 }
 
 // A source unit takes the value into SI base units, a target unit out of them. A text of one
-// character or none is a temperature when it is C, F or R (any case); any other text is
-// decoded by `decode(unit, factor, e)` into its factor and exponents.
+// character or none is a temperature when it is C, F or R (any case), and so are °C and °F;
+// any other text is decoded by `decode(unit, factor, e)` into its factor and exponents.
 template <class Decode>
 double applySide(double value, const std::string& unit, bool source, double& factor, Exponents& e,
                  Decode&& decode) {
-    if (platform::charCount(unit) < 2) {
+    if (platform::charCount(unit) < 2 || !degreeScale(unit).empty()) {
         e = splitCode(k::temperatureCode);
         if (const std::optional<double> t = temperature(value, unit, source)) return *t;
     }
@@ -204,6 +218,9 @@ UnitConversion convertUnits(const UnitTable& table, double value, const std::str
             c.value = converted;
         else
             c.fit = UnitFit::OtherQuantity;
+        if (source == target && source == splitCode(k::temperatureCode) &&
+            (!namesScale(from) || !namesScale(to)))
+            c.fit = UnitFit::NoScale;
     }
     return c;
 }

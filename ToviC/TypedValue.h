@@ -29,6 +29,8 @@ enum class UnitFit {
     Fits,          //!< a unit of the same dimension: the value is converted
     Unknown,       //!< an abbreviation the unit table does not hold
     OtherQuantity, //!< a unit of another dimension
+    NoScale,       //!< two temperatures, one in a unit that names no scale ("deg"): the value is
+                   //!< converted as from or into kelvin, right for a difference only
 };
 
 //! A value converted from one unit text into another.
@@ -41,6 +43,8 @@ struct UnitConversion {
 //! `value` in the unit text `from` converted into the unit text `to`, as the statement of a
 //! target unit, a number and a source unit converts it (temperatures in C, F and R with their
 //! offsets), but without a message: the dimensions of the two units decide whether they fit.
+//! Two temperatures fit only where both units name their scale (C, °C, F, °F, R, K); a unit
+//! of a temperature that names none ("deg", a user's unit) gives NoScale.
 //! An empty `to` is a number without a unit, which a unit of no dimension fits. Arithmetic
 //! beyond the double range raises 6, as in a statement.
 UnitConversion convertUnits(const UnitTable& table, double value, const std::string& from,

@@ -7,6 +7,7 @@
 #include "Platform/Format.h"
 #include "Platform/MessageBox.h"
 #include "Platform/RecordFile.h"
+#include "Platform/TypedEntry.h"
 
 #include <filesystem>
 
@@ -81,7 +82,11 @@ bool Smes::takeBackEditor(int16_t Ind) {
     try {
         z = editor::recordFrom(*texts);
     } catch (const RunTimeError& e) {
-        platform::msgBox("Chyba č. " + std::to_string(e.number()) + " : " + e.description(), 48, Title);
+        // One message that names the box by its caption and says why, quoting the text.
+        const bool outOfRange = e.number() == platform::err::Overflow;
+        platform::msgBox(platform::entryRefusalHead(editor::boxCaption(e.source()), outOfRange) + "\r\n" +
+                             e.description(),
+                         48, Title);
         if (m_okna) m_okna->selectEditorBox(e.source());
         return false;
     }

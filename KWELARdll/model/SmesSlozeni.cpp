@@ -1,11 +1,12 @@
 #include "KWELARdll/model/Smes.h"
 
 #include "KWELARdll/model/KwelarConstants.h"
+#include "Platform/CodePage.h"
 #include "Platform/Conversions.h"
 #include "Platform/Format.h"
 #include "Platform/MessageBox.h"
+#include "Platform/TypedEntry.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -35,24 +36,20 @@ double quotient(double a, double b) {
     return a / b;
 }
 
-//! The text of a composition box as the leading-number reader takes it: the minus sign U+2212
-//! becomes "-", every comma a point and every no-break space a blank.
-std::string fractionText(std::string text) {
-    text = platform::plainMinus(platform::plainSpaces(std::move(text)));
-    std::replace(text.begin(), text.end(), ',', '.');
-    return text;
+//! The reading of a composition box by the one rule of a typed number: the desktop's decimal
+//! separator or the point, a pasted minus, digit groups of three, anything else after the
+//! number refused; a "%" after it is passed over, as parts in per cent are normalised as any
+//! other parts. An empty or blank box is 0.
+platform::TypedEntry fractionEntry(const std::string& text) {
+    if (platform::withoutEndBlanks(text).empty()) return {};
+    return platform::typedNumberAlone(text, "%");
 }
 
-//! True when a composition box holds text but no number at its start ("abc", a lone sign):
-//! an empty or blank box is 0, anything else would be read as 0 without a word.
-bool holdsNoNumber(const std::string& text) {
-    const std::string t = fractionText(text);
-    return t.find_first_not_of(" \t\r\n") != std::string::npos && !platform::beginsWithNumber(t);
-}
-
-//! Error 13 of row i whose box holds no number.
-RunTimeError noNumberError(int16_t i) {
-    return RunTimeError(err::TypeMismatch, "ZadejSloz", platform::numberText(i) + ". složení není číslo!");
+//! The one message of composition box i, of the component `name`, that refuses `text`.
+std::string compositionRefusal(int16_t i, const std::string& name, const std::string& text,
+                               platform::EntryRefusal why) {
+    const std::string place = "Složení " + std::to_string(i) + ". složky (" + platform::trim(name) + ")";
+    return platform::entryRefusalMessage(place, why, text);
 }
 
 //! "Chyba č. <number> : <description>".
@@ -136,8 +133,13 @@ Variant Smes::ZadejSloz(int16_t& K, platform::VArray& Xmol, platform::VArray& Xh
                 } else if (Comp >= 0) {
                     const std::string text =
                         static_cast<size_t>(i) <= typed.size() ? typed[static_cast<size_t>(i - 1)] : "";
-                    if (holdsNoNumber(text)) throw noNumberError(i);
-                    w[i] = Hodnota(fractionText(text)).toDouble();
+                    const platform::TypedEntry typedFraction = fractionEntry(text);
+                    if (!typedFraction.read()) {
+                        platform::msgBox(compositionRefusal(i, Nazev(i), text, typedFraction.refusal), 48,
+                                         ErrorTitle);
+                        return Variant(int16_t{-2});
+                    }
+                    w[i] = typedFraction.value;
                     if (w[i] < 0.0)
                         platform::raise(NegativeFractionError, "ZadejSloz",
                                         platform::numberText(i) + ". složení je záporné!");
@@ -188,13 +190,14 @@ Variant Smes::ZadejSloz(int16_t& K, platform::VArray& Xmol, platform::VArray& Xh
 
 void Smes::mSloz_ZavriSloz() {
     if (!m_okna) return;
-    // A box that holds no number is refused before the window closes, so that the typed
-    // composition stays for the user to correct.
+    // A box that the one rule of a typed number refuses is refused before the window closes,
+    // so that the typed composition stays for the user to correct.
     const std::vector<std::string> typed = m_okna->compositionTexts();
     for (size_t k = 0; k < typed.size(); ++k) {
-        if (!holdsNoNumber(typed[k])) continue;
+        const platform::TypedEntry e = fractionEntry(typed[k]);
+        if (e.read()) continue;
         const auto row = static_cast<int16_t>(k + 1);
-        platform::msgBox(errorMessage(noNumberError(row)), 48, ErrorTitle);
+        platform::msgBox(compositionRefusal(row, Nazev(row), typed[k], e.refusal), 48, ErrorTitle);
         m_okna->selectCompositionBox(row);
         return;
     }

@@ -6,6 +6,7 @@
 #include "Platform/Conversions.h"
 #include "Platform/Format.h"
 #include "Platform/RunTimeError.h"
+#include "Platform/TypedEntry.h"
 
 #include <cmath>
 #include <limits>
@@ -49,32 +50,106 @@ bool leadingNumber(const std::string& text, double& out) {
     }
 }
 
+// The value in single precision; beyond its range raises 6 with the line that names the text.
+float singleOf(double value, const std::string& text) {
+    try {
+        return platform::chk::single(value);
+    } catch (const platform::RunTimeError&) {
+        platform::raise(platform::err::Overflow, "",
+                        platform::entryRefusalReason(platform::EntryRefusal::OutOfRange, text));
+    }
+}
+
 // The digits 0 to 9 of the text in their order, read as one decimal number; 6 beyond 32 bits.
 int32_t casDigits(const std::string& text) {
     int64_t value = 0;
     for (const char c : text) {
         if (c < '0' || c > '9') continue;
         value = value * 10 + (c - '0');
-        if (value > std::numeric_limits<int32_t>::max()) platform::raise(platform::err::Overflow);
+        if (value > std::numeric_limits<int32_t>::max())
+            platform::raise(platform::err::Overflow, "",
+                            "V textu " + platform::quotedText(text) + " je číslo CAS mimo rozsah.");
     }
     return static_cast<int32_t>(value);
 }
 
-// The value of a box that needs a number: its leading number; a text without one (empty,
-// letters, a lone sign) is no number and raises 13.
+// The value of a box that needs a number, read by the one rule of a typed number: the
+// desktop's decimal separator or the point, a pasted minus, digit groups of three; a text
+// without a number, or with anything after it, raises 13 and a number beyond the double
+// range 6, each with the line that says why as its description.
 double numberOf(const std::string& text) {
-    if (!platform::beginsWithNumber(text)) platform::raise(platform::err::TypeMismatch);
-    return platform::val(text);
+    const platform::TypedEntry e = platform::typedNumberAlone(text);
+    if (e.read()) return e.value;
+    const bool outOfRange = e.refusal == platform::EntryRefusal::OutOfRange;
+    platform::raise(outOfRange ? platform::err::Overflow : platform::err::TypeMismatch, "",
+                    platform::entryRefusalReason(e.refusal, text));
 }
 
-// As numberOf, with a comma read as a point.
-double realNumberOf(std::string text) {
-    for (char& c : text)
-        if (c == ',') c = '.';
-    return numberOf(text);
+// The 16-bit whole number of `value` rounded half to even; beyond that range raises 6 with
+// the line that names the text.
+int16_t wholeOf(double value, const std::string& text, const char* range) {
+    const double rounded = std::nearbyint(value);
+    if (!(rounded >= std::numeric_limits<int16_t>::min() && rounded <= std::numeric_limits<int16_t>::max()))
+        platform::raise(platform::err::Overflow, "",
+                        "V textu " + platform::quotedText(text) + " není " + range + ".");
+    return platform::toInteger(value);
+}
+
+// The caption of a label without the blanks that lay it out and without its closing ":".
+std::string plainCaption(std::string_view label) {
+    std::string out;
+    for (const char c : label) {
+        if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
+        out += c;
+    }
+    while (!out.empty() && (out.back() == ' ' || out.back() == ':'))
+        out.pop_back();
+    return out;
+}
+
+// The index of an indexed box's name ("txtRozv_17" gives 17), or -1 when `name` is not the
+// box `base` with an index.
+int indexOfBox(const std::string& name, const std::string& base) {
+    if (name.size() <= base.size() + 1 || name.compare(0, base.size() + 1, base + "_") != 0) return -1;
+    int i = 0;
+    for (size_t at = base.size() + 1; at < name.size(); ++at) {
+        if (name[at] < '0' || name[at] > '9') return -1;
+        i = i * 10 + (name[at] - '0');
+    }
+    return i;
+}
+
+// The caption of correlation i (0 to 10) with the tab it stands on.
+std::string correlationPlace(int i) {
+    int tab = 1;
+    while (tab + 1 < TabCount && FirstCorrelationOfTab[tab + 1] <= i + 1)
+        ++tab;
+    return plainCaption(CorrelationCaptions[i]) + ", " + TabCaptions[tab];
 }
 
 } // namespace
+
+std::string boxCaption(const std::string& box) {
+    if (box == "Text1") return "Číslo látky";
+    if (box == "txtGroup") return "Gr.";
+    if (box == "txtCAS") return "CAS No.";
+    if (const int j = indexOfBox(box, "Text2"); j >= 0 && j < PointValueCount)
+        return plainCaption(PointLabels[j]);
+    if (const int n = indexOfBox(box, "txtRozv"); n >= 0 && n < ConstantsPerCorrelation * CorrelationCount)
+        return "A" + std::to_string(n % ConstantsPerCorrelation + 1) + " – " +
+               correlationPlace(n / ConstantsPerCorrelation);
+    const struct {
+        const char* base;
+        const char* caption;
+    } heads[] = {{"Text3", "Vztah č."},
+                 {"txtPresn", "Tř.přesnosti"},
+                 {"txtOd", "Platnost (K) - Od"},
+                 {"txtDo", "Platnost (K) - Do"}};
+    for (const auto& h : heads)
+        if (const int i = indexOfBox(box, h.base); i >= 0 && i < CorrelationCount)
+            return std::string(h.caption) + " – " + correlationPlace(i);
+    return box;
+}
 
 std::string control(const std::string& name, int index) {
     return name + "_" + std::to_string(index);
@@ -127,8 +202,10 @@ void takeBack(const Field& f, const std::string& text) {
         switch (f.kind) {
         case FieldKind::Number: {
             // A substance is a record of the database: its number is 1 or more.
-            const int16_t number = platform::toInteger(numberOf(text));
-            if (number < 1) platform::raise(platform::err::TypeMismatch);
+            const int16_t number = wholeOf(numberOf(text), text, "číslo látky od 1 do 32767");
+            if (number < 1)
+                platform::raise(platform::err::TypeMismatch, "",
+                                "V textu " + platform::quotedText(text) + " není číslo látky od 1 do 32767.");
             *std::get<int16_t*>(f.value) = number;
             return;
         }
@@ -139,21 +216,19 @@ void takeBack(const Field& f, const std::string& text) {
             *std::get<int32_t*>(f.value) = casDigits(text);
             return;
         case FieldKind::Group:
-            *std::get<int16_t*>(f.value) = platform::toInteger(10.0 * realNumberOf(text));
+            *std::get<int16_t*>(f.value) =
+                wholeOf(10.0 * numberOf(text), text, "skupina od -3276,8 do 3276,7");
             return;
         case FieldKind::Single:
-            *std::get<float*>(f.value) = platform::chk::single(realNumberOf(text));
+            *std::get<float*>(f.value) = singleOf(numberOf(text), text);
             return;
         case FieldKind::Whole:
-            // Blanks at its ends, no-break spaces and line ends among them, as the real-valued
-            // boxes take them; the regional reader allows only blanks and tabs there.
-            *std::get<int16_t*>(f.value) =
-                platform::toInteger(platform::regionalNumber(platform::withoutEndBlanks(text)));
+            *std::get<int16_t*>(f.value) = wholeOf(numberOf(text), text, "celé číslo od -32768 do 32767");
             return;
         }
     } catch (const platform::RunTimeError& e) {
         // The box is the source, so that the caller can tell which one failed.
-        platform::raise(e.number(), f.box);
+        platform::raise(e.number(), f.box, e.description());
     }
 }
 

@@ -5,6 +5,7 @@
 //! ("txtRozv_17" is the constant box txtRozv(17)).
 
 #include "KWELAR/KWELARExport.h"
+#include "KWELARdll/model/KwelarConstants.h"
 #include "KWELARdll/model/ZaznamLatky.h"
 
 #include <cstdint>
@@ -38,15 +39,58 @@ inline constexpr int TabCount = 4;
 //! The first correlation (1..11) of tabs 1 to 3, and one past the last.
 inline constexpr int16_t FirstCorrelationOfTab[TabCount + 1] = {0, 1, 4, 8, 12};
 
+//! The captions of the point-value boxes Text2(0..16).
+inline constexpr const char* PointLabels[PointValueCount] = {
+    "Mol.hm.(kg/mol):",
+    "Tkrit (K):",
+    "Pkrit (Pa):",
+    "Vkrit (m3/mol):",
+    "Acentrický fakt.:",
+    "Gyr.pol.(nm):",
+    "Index lomu:",
+    "T Indexu lomu(K):",
+    "Dipólmoment:",
+    "T dipol momentu(K):",
+    "Rel.statická permitivita:",
+    "T Rel.stat. permitivity(K):",
+    "Teplo tání             (J/mol):",
+    "Teplota tání(K):",
+    "Teplota norm. bodu varu(K):",
+    "Rezerva 1:",
+    "Rezerva 2:",
+};
+
+//! The captions of the correlations 1 to 11 (index 0 to 10).
+inline constexpr const char* CorrelationCaptions[CorrelationCount] = {
+    "Viskozita  (Pa.s):",
+    "Měrná mol.tepel. kapacita (J/mol/K):",
+    "Tepelná vodivost               (W/m/K):",
+    "Hustota (kg/m3):",
+    "Viskozita  (Pa.s):",
+    "Tepelná vodivost               (W/m/K):",
+    "Měrná mol.tepel. kapacita (J/mol/K):",
+    "Výparná molární   entalpie  (J/mol):",
+    "Tenze par (Pa):",
+    "Povrchové napětí                  (N/m):",
+    "Rezerva:",
+};
+
+//! The captions of the tabs.
+inline constexpr const char* TabCaptions[TabCount] = {
+    "Bodové vlastnosti",
+    "Teplotní rozvoje - plynná fáze",
+    "Teplotní rozvoje - kapalná fáze 1",
+    "Teplotní rozvoje - kapalná fáze 2",
+};
+
 //! How the text of a box becomes the value of its record field.
 enum class FieldKind {
-    Number, //!< substance number: the leading number, rounded half to even (16-bit), 1 or more
+    Number, //!< substance number: the number, rounded half to even (16-bit), 1 or more
     Text,   //!< text cut or blank-padded to the field's width in characters
     Cas,    //!< the digits of the text read as one number (32-bit); no digits give 0
     Group,  //!< ten times the real value, rounded half to even (16-bit)
-    Single, //!< the real value (a comma read as a point) in single precision
-    Whole,  //!< the whole text, blanks at its ends aside, read as a regional number, rounded
-            //!< half to even (16-bit)
+    Single, //!< the real value in single precision
+    Whole,  //!< the number rounded half to even (16-bit)
 };
 
 //! One box of the editor and the record field behind it.
@@ -65,11 +109,12 @@ KWELAR_EXPORT std::vector<Field> fields(ZaznamLatky& z);
 //! text with the regional separator for reals (seven significant digits), Group / 10, the CAS
 //! display rule, the texts as stored. The substance number gets a leading blank.
 KWELAR_EXPORT std::string displayText(const Field& f);
-//! Stores the value of a box's text in its field. Raises 13 for a box that needs a number
-//! and holds none: a whole-number box whose text is no regional number, a substance-number,
-//! group or real box whose text does not begin with a number (empty, "abc", "l,5"), and a
-//! substance number below 1. Raises 6 for a value outside its field's range. The error's
-//! source is the box; the field keeps its value.
+//! Stores the value of a box's text in its field. A box that needs a number reads its text by
+//! the one rule of a typed number (platform::typedNumberAlone: the desktop's separator or the
+//! point, a pasted minus, digit groups of three, nothing after the number). Raises 13 for a
+//! text that is no such number (empty, "abc", "12 34", "1.000,5") and a substance number
+//! below 1, 6 for a value outside its field's range. The error's source is the box, its
+//! description the line that says why, quoting the text whole; the field keeps its value.
 KWELAR_EXPORT void takeBack(const Field& f, const std::string& text);
 
 //! The record given by the editor's box texts (a box missing from the texts counts as
@@ -88,6 +133,11 @@ KWELAR_EXPORT std::string temperatureToolTip(float kelvin);
 //! The leading number of a text rounded half to even; 0 when it lies outside the 16-bit
 //! range (the equation type of a type box, the position of the position box).
 KWELAR_EXPORT int16_t leadingInteger(const std::string& text);
+
+//! The caption that names a box in a message: its label without the layout's blanks and ":",
+//! a correlation's box with its caption and tab ("A1 – Hustota (kg/m3), Teplotní rozvoje -
+//! kapalná fáze 1"); the object name for a box without a caption.
+KWELAR_EXPORT std::string boxCaption(const std::string& box);
 
 //! Object name of an indexed control: control(name, 3) is "name_3".
 KWELAR_EXPORT std::string control(const std::string& name, int index);

@@ -20,47 +20,6 @@ namespace kwelar {
 
 namespace {
 
-const char* const PointLabels[PointValueCount] = {
-    "Mol.hm.(kg/mol):",
-    "Tkrit (K):",
-    "Pkrit (Pa):",
-    "Vkrit (m3/mol):",
-    "Acentrický fakt.:",
-    "Gyr.pol.(nm):",
-    "Index lomu:",
-    "T Indexu lomu(K):",
-    "Dipólmoment:",
-    "T dipol momentu(K):",
-    "Rel.statická permitivita:",
-    "T Rel.stat. permitivity(K):",
-    "Teplo tání             (J/mol):",
-    "Teplota tání(K):",
-    "Teplota norm. bodu varu(K):",
-    "Rezerva 1:",
-    "Rezerva 2:",
-};
-
-const char* const CorrelationCaptions[CorrelationCount] = {
-    "Viskozita  (Pa.s):",
-    "Měrná mol.tepel. kapacita (J/mol/K):",
-    "Tepelná vodivost               (W/m/K):",
-    "Hustota (kg/m3):",
-    "Viskozita  (Pa.s):",
-    "Tepelná vodivost               (W/m/K):",
-    "Měrná mol.tepel. kapacita (J/mol/K):",
-    "Výparná molární   entalpie  (J/mol):",
-    "Tenze par (Pa):",
-    "Povrchové napětí                  (N/m):",
-    "Rezerva:",
-};
-
-const char* const TabCaptions[editor::TabCount] = {
-    "Bodové vlastnosti",
-    "Teplotní rozvoje - plynná fáze",
-    "Teplotní rozvoje - kapalná fáze 1",
-    "Teplotní rozvoje - kapalná fáze 2",
-};
-
 // Point values in the left column of the first tab; the rest stand in the right one.
 constexpr int LeftPointRows = 9;
 // Width of the boxes of the equation type, accuracy class and validity range [px].
@@ -84,9 +43,9 @@ frmOprav::frmOprav(QWidget* parent) : QDialog(parent) {
     m_SSTab1->setObjectName("SSTab1");
     // Every tab caption stays readable: the window is at least as wide as the tab bar.
     m_SSTab1->setUsesScrollButtons(false);
-    m_SSTab1->addTab(pointTab(), QString::fromUtf8(TabCaptions[0]));
+    m_SSTab1->addTab(pointTab(), QString::fromUtf8(editor::TabCaptions[0]));
     for (int t = 1; t < editor::TabCount; ++t)
-        m_SSTab1->addTab(correlationTab(t), QString::fromUtf8(TabCaptions[t]));
+        m_SSTab1->addTab(correlationTab(t), QString::fromUtf8(editor::TabCaptions[t]));
 
     QLabel* lblVoda = addLabel({}, "lblVoda");
     lblVoda->setStyleSheet("color: #c00000;");
@@ -153,7 +112,7 @@ QWidget* frmOprav::pointTab() {
     constexpr int firstPointRow = 4;
     for (int j = 0; j < PointValueCount; ++j) {
         const int row = firstPointRow + j % LeftPointRows, column = j < LeftPointRows ? 0 : 3;
-        grid->addWidget(addLabel(PointLabels[j], name("lblBod", j)), row, column);
+        grid->addWidget(addLabel(editor::PointLabels[j], name("lblBod", j)), row, column);
         grid->addWidget(addBox(name("Text2", j)), row, column + 1);
     }
     // The critical constants in other units, below the right column.
@@ -180,7 +139,7 @@ QWidget* frmOprav::correlationTab(int tab) {
         column->addSpacing(8);
         // The caption with the type, the accuracy class and the validity range [K] ...
         auto* head = new QHBoxLayout;
-        QLabel* caption = addLabel(CorrelationCaptions[i], name("lblRozv", i));
+        QLabel* caption = addLabel(editor::CorrelationCaptions[i], name("lblRozv", i));
         caption->setStyleSheet("font-weight: bold;");
         head->addWidget(caption, 1);
         struct Small {

@@ -11,6 +11,7 @@
 //! calculation reads.
 
 #include "MorvWindow/MorvWindowExport.h"
+#include "Platform/TypedEntry.h"
 
 #include <string>
 #include <string_view>
@@ -70,6 +71,7 @@ enum class Refusal {
     Comma,         //!< a comma follows the number where the point is the decimal separator
     UnknownUnit,   //!< a unit the unit table does not hold
     OtherQuantity, //!< a unit of another dimension than the box's
+    NoScale,       //!< a temperature unit that names no scale ("deg") where a temperature is meant
     OutOfRange,    //!< a number the box's field cannot hold
 };
 
@@ -79,7 +81,8 @@ struct BoxReading {
     double value = 0;    //!< the value in the box's unit, when read
     std::string text;    //!< the text read, when refused
     std::string unit;    //!< the unit typed after the number; "" when none
-    std::string unknown; //!< the abbreviation the unit table does not hold (UnknownUnit)
+    std::string unknown; //!< the abbreviation the unit table does not hold (UnknownUnit), or the
+                         //!< whole unit where that abbreviation is no part of it as typed
     BoxQuantity quantity;
     bool read() const { return refusal == Refusal::None; }
 };
@@ -87,7 +90,9 @@ struct BoxReading {
 //! Reads `text` as a box of `quantity` holds it, with the units of `units`: the number, and a
 //! unit after it converted into the box's unit. A unit in parentheses ("5400 (kg/h)") is the
 //! unit within them. With `difference` a typed unit converts a difference, as an analysed
-//! step is one: the typed value less the zero of its unit ("1.8 F" is 1 °C, "1 K" is 1 °C).
+//! step is one: the typed value less the zero of its unit ("1.8 F" is 1 °C, "1 K" is 1 °C), and
+//! a temperature unit that names no scale ("deg") is a kelvin; without `difference` such a unit
+//! is refused in a box of a temperature (NoScale).
 //! Shows no message.
 MORVWINDOW_EXPORT BoxReading readBoxText(std::string_view text, BoxQuantity quantity, const tovi::Tovi& units,
                                          bool difference = false);
@@ -95,11 +100,8 @@ MORVWINDOW_EXPORT BoxReading readBoxText(std::string_view text, BoxQuantity quan
 MORVWINDOW_EXPORT BoxReading readBox(const QLineEdit& box, BoxQuantity quantity, const tovi::Tovi& units,
                                      bool difference = false);
 
-//! The text with each character that shows nothing written out: "<TAB>", "<LF>", "<CR>",
-//! "<NBSP>" (U+00A0), "<NNBSP>" (U+202F), and any other control character, space other than
-//! the blank, zero-width or format character as "<U+200B>"; a byte that is no UTF-8 as
-//! "<0xC2>". A message quotes a refused text so.
-MORVWINDOW_EXPORT std::string visibleText(std::string_view text);
+//! The text with each character that shows nothing written out (see platform::visibleText).
+using platform::visibleText;
 
 //! The line that says why a reading was refused, quoting its text as visibleText shows it:
 //! Text "abc" nezačíná číslem. "" for a reading that was not refused.

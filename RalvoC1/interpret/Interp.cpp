@@ -30,10 +30,31 @@ bool isDigit(char c) {
 bool beginsName(char c) {
     return c >= 'A' && c <= 'z';
 }
-// A character that may begin a blank of platform::blankAt: a control character or blank, or
-// the lead byte of a no-break space. Any other character begins none.
+// The length in bytes of the space that begins at s[at], which the evaluation treats as a
+// blank: a blank, tab, line feed or carriage return, every space separator (U+00A0, U+1680,
+// U+2000 to U+200A, U+202F, U+205F, U+3000) and the invisible format characters that texts
+// pasted from documents carry (the zero-width space, non-joiner and joiner U+200B to U+200D,
+// the word joiner U+2060 and the byte-order mark U+FEFF); 0 for any other character. Unseen
+// in a box, each would otherwise end a number or a vector index where it stands.
+size_t spaceAt(std::string_view s, size_t at) {
+    if (const size_t n = platform::blankAt(s, at)) return n;
+    if (at + 2 >= s.size()) return 0;
+    const auto b0 = static_cast<unsigned char>(s[at]), b1 = static_cast<unsigned char>(s[at + 1]),
+               b2 = static_cast<unsigned char>(s[at + 2]);
+    const bool space = (b0 == 0xE1 && b1 == 0x9A && b2 == 0x80) ||                 // U+1680
+                       (b0 == 0xE2 && b1 == 0x80 && b2 >= 0x80 && b2 <= 0x8D) ||   // U+2000..U+200D
+                       (b0 == 0xE2 && b1 == 0x81 && (b2 == 0x9F || b2 == 0xA0)) || // U+205F, U+2060
+                       (b0 == 0xE3 && b1 == 0x80 && b2 == 0x80) ||                 // U+3000
+                       (b0 == 0xEF && b1 == 0xBB && b2 == 0xBF);                   // U+FEFF
+    return space ? 3 : 0;
+}
+// The bytes that may begin a space of spaceAt.
+constexpr char spaceLeads[] = " \t\n\r\xC2\xE1\xE2\xE3\xEF";
+// A character that may begin a space of spaceAt: a control character or blank, or the lead
+// byte of a wider space. Any other character begins none.
 constexpr bool mayBeBlank(char c) {
-    return static_cast<unsigned char>(c) <= ' ' || c == '\xC2' || c == '\xE2';
+    return static_cast<unsigned char>(c) <= ' ' || c == '\xC2' || c == '\xE1' || c == '\xE2' || c == '\xE3' ||
+           c == '\xEF';
 }
 // The characters at which a name may end, by their byte: "(", an operator, or the first byte
 // of a blank. A name runs on over any other character without a second look.
@@ -81,9 +102,8 @@ public:
 private:
     bool atEnd() const { return m_pos >= m_s.size(); }
     char peek() const { return m_s[m_pos]; }
-    // A blank at the position: a blank, tab, line feed, carriage return or no-break space
-    // (platform::blankAt), each refused as a blank is.
-    bool atBlank() const { return platform::blankAt(m_s, m_pos) != 0; }
+    // A blank at the position: any space of spaceAt, each refused as a blank is.
+    bool atBlank() const { return spaceAt(m_s, m_pos) != 0; }
     // Whether the text holds a blank of any kind anywhere, found at the first need. The text is
     // a std::string's, so a null character follows it: strcspn looks for every byte that may
     // begin a blank in one pass, and goes on past a null character inside the text.
@@ -91,8 +111,8 @@ private:
         if (!m_holdsBlank) {
             m_holdsBlank = false;
             for (size_t at = 0; at < m_s.size() && !*m_holdsBlank; ++at) {
-                at += std::strcspn(m_s.data() + at, " \t\n\r\xC2\xE2");
-                m_holdsBlank = platform::blankAt(m_s, at) != 0;
+                at += std::strcspn(m_s.data() + at, spaceLeads);
+                m_holdsBlank = spaceAt(m_s, at) != 0;
             }
         }
         return *m_holdsBlank;
@@ -166,9 +186,8 @@ private:
 
     // The text of a number runs to the next operator or "("; a sign right after an exponent
     // letter (E or D) that follows a digit or the decimal point belongs to the number. A blank
-    // in it, a tab, line feed, carriage return or no-break space as much as a blank
-    // (platform::blankAt), is refused before the number is read, as the lenient reading would
-    // skip it. The text is read leniently: "," counts as ".", reading stops at the first
+    // in it, any space of spaceAt as much as a blank, is refused before the number is read, as the lenient
+    // reading would skip it. The text is read leniently: "," counts as ".", reading stops at the first
     // character that cannot continue the number.
     bool number(double& value) {
         const size_t start = m_pos;
@@ -185,7 +204,7 @@ private:
                     std::string_view("EeDd").find(m_s[m_pos - 1]) != std::string_view::npos &&
                     (isDigit(m_s[m_pos - 2]) || m_s[m_pos - 2] == '.' || m_s[m_pos - 2] == ',');
                 if (!exponentSign) break;
-            } else if (platform::blankAt(m_s, m_pos) != 0) {
+            } else if (atBlank()) {
                 return blank();
             }
             ++m_pos;
@@ -247,7 +266,12 @@ private:
 } // namespace
 
 Variant Interpret::Interp(const std::string& s, int16_t& ipok, const VArray& Pr, const VArray& Y) const {
-    Evaluation evaluation(s, ipok, Pr, Y);
+    // A minus pasted from a document (U+2212, a dash, a hyphen: platform::minusAt) is a minus:
+    // the text is read with each as "-". A text without the lead bytes of one is read in place.
+    std::string plain;
+    const bool pasted = s.find_first_of("\xE2\xEF") != std::string::npos;
+    if (pasted) plain = platform::plainMinus(s);
+    Evaluation evaluation(pasted ? plain : s, ipok, Pr, Y);
     double value = 0.0;
     if (!evaluation.run(value)) {
         ipok = evaluation.code();

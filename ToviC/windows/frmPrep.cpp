@@ -2,8 +2,10 @@
 
 #include "ToviC/Tovi.h"
 
+#include "Platform/Conversions.h"
 #include "Platform/MessageBox.h"
 #include "Platform/RunTimeError.h"
+#include "Platform/TypedEntry.h"
 #include "Platform/qt/Activation.h"
 #include "Platform/qt/Keys.h"
 
@@ -15,6 +17,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace tovi {
 
@@ -106,13 +110,68 @@ bool frmPrep::Text1_KeyPress(int KeyAscii) {
     }
 }
 
+std::optional<frmPrep::Typed> frmPrep::readTyped(const std::string& typed) const {
+    // A text that does not begin with a number begins with the target unit: the text up to
+    // its first blank.
+    std::string_view rest = platform::withoutEndBlanks(typed);
+    Typed t;
+    if (!rest.empty() && platform::typedNumber(rest).end == 0) {
+        size_t end = 0;
+        while (end < rest.size() && platform::blankAt(rest, end) == 0)
+            ++end;
+        t.target = rest.substr(0, end);
+        rest = rest.substr(end);
+    }
+    const platform::TypedEntry e = platform::typedEntry(rest);
+    if (!e.read()) {
+        const bool noNumber = !t.target.empty() && e.refusal == platform::EntryRefusal::Empty;
+        refuse(platform::entryRefusalReason(noNumber ? platform::EntryRefusal::NoNumber : e.refusal, typed));
+        return std::nullopt;
+    }
+    if (!std::isfinite(e.value)) {
+        refuse(platform::entryRefusalReason(platform::EntryRefusal::OutOfRange, typed), true);
+        return std::nullopt;
+    }
+    t.value = e.value;
+    t.source = e.unit;
+    // Each unit must be one of the table; a target and a source of different quantities do
+    // not convert. A unit that names no temperature scale converts as a kelvin here.
+    const std::string quoted = platform::quotedText(typed);
+    for (const std::string* unit : {&t.source, &t.target}) {
+        if (!unit->empty() && m_tovi->convertUnits(1.0, *unit, "").fit == UnitFit::Unknown) {
+            refuse("V textu " + quoted + " je neznámá jednotka " + platform::quotedText(*unit) + ".");
+            return std::nullopt;
+        }
+    }
+    if (!t.source.empty() && !t.target.empty() &&
+        m_tovi->convertUnits(1.0, t.source, t.target).fit == UnitFit::OtherQuantity) {
+        refuse("V textu " + quoted + " jsou jednotky " + platform::quotedText(t.target) + " a " +
+               platform::quotedText(t.source) + " různých veličin.");
+        return std::nullopt;
+    }
+    return t;
+}
+
+void frmPrep::refuse(const std::string& reason, bool outOfRange) const {
+    platform::msgBox(platform::entryRefusalHead(BoxCaption, outOfRange) + "\r\n" + reason, 48, "");
+    m_Text2->clear();
+    m_Text1->setFocus();
+    m_Text1->selectAll();
+}
+
 void frmPrep::convert() {
-    std::string typed = m_Text1->text().toStdString();
     int16_t ch = 0;
     std::string rozmer;
     QString result;
     try {
-        const platform::Variant value = m_tovi->Prevod(typed, ch, rozmer);
+        const std::optional<Typed> typed = readTyped(m_Text1->text().toStdString());
+        if (!typed) return;
+        // The converter reads the text it was typed in the program's own form: the target
+        // unit, the number with the point and the source unit, each apart.
+        std::string text = platform::pointText(typed->value);
+        if (!typed->target.empty()) text = typed->target + " " + text;
+        if (!typed->source.empty()) text += " " + typed->source;
+        const platform::Variant value = m_tovi->Prevod(text, ch, rozmer);
         result = QString::fromStdString(m_tovi->RoundX(value).toString());
     } catch (const platform::RunTimeError& e) {
         // A number beyond the double range (or a user unit of factor 0) is a failed

@@ -9,6 +9,8 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
+#include <string>
 
 class QLabel;
 class QLineEdit;
@@ -43,9 +45,27 @@ private:
     void Command1_Click();
 
     //! Converts the text of `Text1` into `Text2`: the value in the target unit followed by that
-    //! unit, or in SI base units alone; empty when the converter found a problem (it has shown
-    //! its message).
+    //! unit, or in SI base units alone. The text is read first by the one rule of a typed
+    //! number (readTyped); a refused text leaves `Text2` empty.
     void convert();
+
+    //! The caption that names `Text1` in a message.
+    static constexpr const char* BoxCaption = "Přepočet";
+    //! A typed conversion: [target unit] number [source unit].
+    struct Typed {
+        std::string target;
+        double value = 0;
+        std::string source;
+    };
+    //! The typed text read by the one rule of a typed number: the target unit, when the text
+    //! does not begin with a number, is its first word; the number is read by the typed-number
+    //! reader (platform::typedEntry) and the source unit is everything after it. A text that
+    //! is not so, or holds a unit the table does not know or two units of different
+    //! quantities, is refused with one message that names the box and quotes the text whole:
+    //! none then.
+    std::optional<Typed> readTyped(const std::string& typed) const;
+    //! Shows the one message of a refused text with `reason` and empties `Text2`.
+    void refuse(const std::string& reason, bool outOfRange = false) const;
 
     std::unique_ptr<Tovi> m_tovi;
     QLabel* m_Label1;

@@ -153,6 +153,7 @@ TEST_F(SmesOpravyTest, ContinuingWithoutEditsKeepsTheRecordAndRenumbersWater) {
 }
 
 TEST_F(SmesOpravyTest, EditsReachTheRecordAndTheNumberForTheNextLoad) {
+    platform::DecimalSeparatorScope region(',');
     EditorTexts& t = open(2);
     t["Text1"] = " 45";
     t["txtNazev"] = "Ethanol";
@@ -241,12 +242,42 @@ TEST_F(SmesOpravyTest, ABoxThatCannotBeTakenBackChangesNothingAnywhere) {
         const char* message;
     };
     const Case cases[] = {
-        {"txtOd_3", "abc", "Chyba č. 13 : Type mismatch"}, {"txtDo_0", "", "Chyba č. 13 : Type mismatch"},
-        {"Text3_7", "7,5", "Chyba č. 13 : Type mismatch"}, {"txtPresn_0", "99999", "Chyba č. 6 : Overflow"},
-        {"Text1", "70000", "Chyba č. 6 : Overflow"},       {"txtCAS", "12345678901", "Chyba č. 6 : Overflow"},
-        {"txtRozv_0", "1E40", "Chyba č. 6 : Overflow"},    {"txtGroup", "-3300", "Chyba č. 6 : Overflow"},
-        {"Text1", "", "Chyba č. 13 : Type mismatch"},      {"Text1", "-5", "Chyba č. 13 : Type mismatch"},
-        {"Text2_1", "abc", "Chyba č. 13 : Type mismatch"}, {"txtRozv_9", "", "Chyba č. 13 : Type mismatch"},
+        {"txtOd_3", "abc",
+         "Nelze přečíst: Platnost (K) - Od – Hustota (kg/m3), Teplotní rozvoje - kapalná fáze 1!\r\nText "
+         "\"abc\" "
+         "nezačíná číslem."},
+        {"txtDo_0", "",
+         "Nelze přečíst: Platnost (K) - Do – Viskozita (Pa.s), Teplotní rozvoje - plynná fáze!\r\nPole je "
+         "prázdné."},
+        {"Text3_7", "7,5",
+         "Nelze přečíst: Vztah č. – Výparná molární entalpie (J/mol), Teplotní rozvoje - kapalná fáze "
+         "2!\r\nV "
+         "textu \"7,5\" je čárka, ale desetinným oddělovačem je tečka."},
+        {"txtPresn_0", "99999",
+         "Mimo rozsah: Tř.přesnosti – Viskozita (Pa.s), Teplotní rozvoje - plynná fáze!\r\nV textu \"99999\" "
+         "není celé číslo od -32768 do 32767."},
+        {"Text1", "70000", "Mimo rozsah: Číslo látky!\r\nV textu \"70000\" není číslo látky od 1 do 32767."},
+        {"txtCAS", "12345678901",
+         "Mimo rozsah: CAS No.!\r\nV textu \"12345678901\" je číslo CAS mimo rozsah."},
+        {"txtRozv_0", "1E40",
+         "Mimo rozsah: A1 – Viskozita (Pa.s), Teplotní rozvoje - plynná fáze!\r\nČíslo v textu \"1E40\" je "
+         "mimo "
+         "rozsah."},
+        {"txtGroup", "-3300", "Mimo rozsah: Gr.!\r\nV textu \"-3300\" není skupina od -3276,8 do 3276,7."},
+        {"Text1", "", "Nelze přečíst: Číslo látky!\r\nPole je prázdné."},
+        {"Text1", "-5", "Nelze přečíst: Číslo látky!\r\nV textu \"-5\" není číslo látky od 1 do 32767."},
+        {"Text2_1", "abc", "Nelze přečíst: Tkrit (K)!\r\nText \"abc\" nezačíná číslem."},
+        {"Text2_1", "12 34",
+         "Nelze přečíst: Tkrit (K)!\r\nV textu \"12 34\" stojí za číslem další číslice (skupiny číslic se "
+         "oddělují po třech, např. 26 570)."},
+        {"Text2_2", "1.0\u200B5",
+         "Nelze přečíst: Pkrit (Pa)!\r\nV textu \"1.0<U+200B>5\" stojí za číslem \"<U+200B>5\", ale pole "
+         "bere "
+         "jen číslo."},
+        {"txtRozv_9", "",
+         "Nelze přečíst: A4 – Měrná mol.tepel. kapacita (J/mol/K), Teplotní rozvoje - plynná fáze!\r\nPole "
+         "je "
+         "prázdné."},
     };
     platform::DecimalSeparatorScope region('.');
     const ZaznamLatky water = s->slozka(1);

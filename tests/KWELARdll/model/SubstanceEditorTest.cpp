@@ -130,36 +130,47 @@ TEST(SubstanceEditor, EveryFieldComesBackFromItsBoxToSevenSignificantDigits) {
     }
 }
 
-// How the text of one box becomes its field, under both decimal separators.
+// How the text of one box becomes its field, under both decimal separators ("*": either),
+// by the one rule of a typed number: the desktop's separator or the point, a pasted minus in
+// the number and in its exponent, digit groups of three.
 TEST(SubstanceEditor, TextsBecomeFieldsAsTheirBoxesRead) {
     struct Case {
         const char* box;
         const char* text;
         double value; // the field's value
+        char separator = '*';
     };
     const Case cases[] = {
         {"Text1", " 45", 45},
         {"Text1", "2.5", 2},
-        {"Text1", "7x", 7},
-        {"txtGroup", "1,2", 12},
+        {"Text1", "1 000", 1000},
+        {"txtGroup", "1,2", 12, ','},
         {"txtGroup", "1.2", 12},
         {"txtGroup", "1.25", 12},
-        {"txtGroup", "-0,5", -5},
+        {"txtGroup", "-0,5", -5, ','},
+        {"txtGroup", "\u22120.5", -5},
         {"txtCAS", "[7732-18-5]", 7732185},
         {"txtCAS", "", 0},
         {"txtCAS", "ab12", 12},
         {"txtCAS", "0064175", 64175},
-        {"Text2_0", "0,018", 0.018f},
+        {"Text2_0", "0,018", 0.018f, ','},
         {"Text2_0", "0.018", 0.018f},
-        {"Text2_0", " 1,5 kg", 1.5f},
         {"Text2_0", "0", 0},
-        {"txtRozv_5", "2,5E-03", 2.5e-3f},
+        {"Text2_0", "1.2E\u22123", 1.2e-3f},
+        {"Text2_0", "1,2E\u20133", 1.2e-3f, ','},
+        {"Text2_1", "\u22125", -5},
+        {"Text2_2", "26 570,5", 26570.5f, ','},
+        {"Text2_2", "4\u00A0600\u202F000", 4.6e6f},
+        {"txtRozv_5", "2,5E-03", 2.5e-3f, ','},
         {"Text3_0", " 13 ", 13},
+        {"Text3_0", "\u22125", -5},
         {"txtOd_10", "1000", 1000},
+        {"txtOd_10", "1 000", 1000},
     };
     for (const char sep : {'.', ','}) {
         platform::DecimalSeparatorScope region(sep);
         for (const Case& c : cases) {
+            if (c.separator != '*' && c.separator != sep) continue;
             kwelar::EditorTexts texts = displayed(sampleRecord());
             texts[c.box] = c.text;
             ZaznamLatky z = editor::recordFrom(texts);
@@ -226,7 +237,8 @@ TEST(SubstanceEditor, TextFieldsAreCutOrPaddedToTheirWidthInCharacters) {
 }
 
 // A box that cannot be taken back names itself as the source; nothing is half taken. A box
-// that needs a number and holds none, or a substance number below 1, is a type mismatch.
+// that needs a number and holds none or more than one, or a substance number below 1, is a
+// type mismatch.
 TEST(SubstanceEditor, BoxesThatCannotBeTakenBackRaiseTheirError) {
     struct Case {
         const char* box;
@@ -234,15 +246,43 @@ TEST(SubstanceEditor, BoxesThatCannotBeTakenBackRaiseTheirError) {
         int32_t error;
     };
     const Case cases[] = {
-        {"Text3_0", "", 13},       {"Text3_0", "abc", 13},      {"txtPresn_4", "1 2", 13},
-        {"txtOd_3", "1,5", 13},    {"txtDo_10", "40000", 6},    {"Text1", "40000", 6},
-        {"txtGroup", "3276.8", 6}, {"txtCAS", "2147483648", 6}, {"txtCAS", "[99999-99-99999]", 6},
-        {"Text2_0", "1E39", 6},    {"txtRozv_65", "-4E38", 6},  {"Text2_16", "1E999", 6},
-        {"Text1", "", 13},         {"Text1", "abc", 13},        {"Text1", "-5", 13},
-        {"Text1", "0", 13},        {"Text1", "0.4", 13},        {"Text1", ",5", 13},
-        {"txtGroup", "", 13},      {"txtGroup", "x1", 13},      {"Text2_0", "", 13},
-        {"Text2_1", "abc", 13},    {"Text2_2", "l,5", 13},      {"txtRozv_7", "-", 13},
+        {"Text3_0", "", 13},
+        {"Text3_0", "abc", 13},
+        {"txtPresn_4", "1 2", 13},
+        {"txtOd_3", "1,5", 13},
+        {"txtDo_10", "40000", 6},
+        {"Text1", "40000", 6},
+        {"txtGroup", "3276.8", 6},
+        {"txtCAS", "2147483648", 6},
+        {"txtCAS", "[99999-99-99999]", 6},
+        {"Text2_0", "1E39", 6},
+        {"txtRozv_65", "-4E38", 6},
+        {"Text2_16", "1E999", 6},
+        {"Text1", "", 13},
+        {"Text1", "abc", 13},
+        {"Text1", "-5", 13},
+        {"Text1", "0", 13},
+        {"Text1", "0.4", 13},
+        {"Text1", ",5", 13},
+        {"txtGroup", "", 13},
+        {"txtGroup", "x1", 13},
+        {"Text2_0", "", 13},
+        {"Text2_1", "abc", 13},
+        {"Text2_2", "l,5", 13},
+        {"txtRozv_7", "-", 13},
         {"txtRozv_30", "  ", 13},
+        // Anything after the number is refused, never read in part.
+        {"Text1", "7x", 13},
+        {"Text2_0", " 1,5 kg", 13},
+        {"Text2_0", "12 34", 13},
+        {"txtOd_3", "1 00", 13},
+        {"Text2_0", "1,000", 13},
+        {"Text2_0", "1.000,5", 13},
+        {"txtRozv_0", "0x10", 13},
+        {"Text2_0", "1e", 13},
+        {"Text2_0", "--5", 13},
+        {"Text3_1", "1_000", 13},
+        {"txtPresn_2", "1.5.2", 13},
     };
     platform::DecimalSeparatorScope region('.');
     for (const Case& c : cases) {

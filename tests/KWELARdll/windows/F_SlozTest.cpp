@@ -5,6 +5,7 @@
 #include "FixtureDb.h"
 #include "KWELARdll/model/Smes.h"
 #include "Platform/Regional.h"
+#include "Platform/TypedEntry.h"
 #include "WindowScript.h"
 
 #include <QApplication>
@@ -153,11 +154,11 @@ TEST_F(CompositionEntry, SumNearOneIsUsedAsTypedAndOtherSumsAreNormalised) {
     }
 }
 
-TEST_F(CompositionEntry, DecimalCommaIsReadWhateverTheRegionalSeparator) {
+TEST_F(CompositionEntry, TheDesktopsSeparatorAndThePointAreRead) {
     for (char sep : {'.', ','}) {
         platform::DecimalSeparatorScope scope(sep);
         ModalScript script;
-        script.then(typeAndContinue({"0,5", "0,5"}, true));
+        script.then(typeAndContinue({sep == ',' ? "0,5" : "0.5", "0.5"}, true));
         define({1, 3});
         ASSERT_EQ(s.ZadejSloz(K, Xmol, Xhmot).toInteger(), 0);
         EXPECT_DOUBLE_EQ(Xmol(1).toDouble(), 0.5);
@@ -225,7 +226,7 @@ TEST_F(CompositionEntry, BoxesReadTheirLeadingNumbers) {
         std::vector<double> x;
     };
     const Case cases[] = {
-        {{"0,5", "0.5", ""}, {0.5, 0.5, 0.0}},        {{"1 000", "1000", "2 000"}, {0.25, 0.25, 0.5}},
+        {{"0.5", "0.5", ""}, {0.5, 0.5, 0.0}},        {{"1 000", "1000", "2 000"}, {0.25, 0.25, 0.5}},
         {{"50 %", "25 %", "25%"}, {0.5, 0.25, 0.25}}, {{"1E-3", "1e-3", "2E-3"}, {0.25, 0.25, 0.5}},
         {{"   ", "+1", " 1"}, {0.0, 0.5, 0.5}},
     };
@@ -261,7 +262,8 @@ TEST_F(CompositionEntry, ABoxWithoutANumberIsRefusedAndSelected) {
             child<QPushButton>(d, "C_OK")->click();
             EXPECT_TRUE(d.isVisible());
             ASSERT_EQ(boxes.boxes().size(), 1u);
-            EXPECT_EQ(boxes.boxes()[0].text, "Chyba č. 13 :  2. složení není číslo!");
+            EXPECT_EQ(boxes.boxes()[0].text, "Nelze přečíst: Složení 2. složky (ETHANOL)!\r\nText \"" +
+                                                 bad.toStdString() + "\" nezačíná číslem.");
             EXPECT_EQ(boxes.boxes()[0].style, 48);
             EXPECT_EQ(boxes.boxes()[0].title, "KWELAR - ZadejSloz");
             EXPECT_EQ(d.focusWidget(), entry(d, 1));
@@ -277,6 +279,83 @@ TEST_F(CompositionEntry, ABoxWithoutANumberIsRefusedAndSelected) {
         EXPECT_DOUBLE_EQ(Xhmot(2).toDouble(), 0.5) << bad.toStdString();
     }
 }
+
+// Each box reads its text by the one rule of a typed number, under either decimal separator:
+// the fraction the model receives is what the box means, or one message names the box and
+// quotes the text whole, and the window stays with the box selected. A "%" after the number
+// is passed over (parts are normalised).
+struct TypedFraction {
+    char separator;
+    const char* text;
+    double parts;       //!< the parts the box means, when read
+    const char* reason; //!< the reason line of the refusal; nullptr when read
+};
+void PrintTo(const TypedFraction& c, std::ostream* os) {
+    *os << c.separator << " [" << platform::visibleText(c.text) << "]";
+}
+
+class TypedFractions : public CompositionEntry, public ::testing::WithParamInterface<TypedFraction> {};
+
+TEST_P(TypedFractions, AreReadAsTheBoxMeansOrRefusedByName) {
+    const TypedFraction& c = GetParam();
+    platform::DecimalSeparatorScope region(c.separator);
+    define({1, 2});
+    ModalScript script;
+    script.then([&](QDialog& d) {
+        entry(d, 0)->setText("1");
+        entry(d, 1)->setText(QString::fromUtf8(c.text));
+        boxes.answer(platform::answer::Ok);
+        child<QPushButton>(d, "C_OK")->click();
+        if (c.reason) {
+            EXPECT_TRUE(d.isVisible());
+            ASSERT_EQ(boxes.boxes().size(), 1u);
+            EXPECT_EQ(boxes.boxes()[0].text,
+                      std::string("Nelze přečíst: Složení 2. složky (ETHANOL)!\r\n") + c.reason);
+            EXPECT_EQ(d.focusWidget(), entry(d, 1));
+            if (std::string(c.text) == "12 34" && c.separator == ',')
+                kwelartest::screenshot(d, "F_Sloz-12-34");
+            child<QPushButton>(d, "C_Zpet")->click();
+        }
+    });
+    const int result = s.ZadejSloz(K, Xmol, Xhmot).toInteger();
+    if (c.reason) {
+        EXPECT_EQ(result, -1);
+        return;
+    }
+    ASSERT_EQ(result, 0);
+    EXPECT_TRUE(boxes.boxes().empty());
+    EXPECT_NEAR(Xhmot(2).toDouble(), c.parts / (1 + c.parts), 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ZadejSloz, TypedFractions,
+    ::testing::Values(
+        TypedFraction{'.', "3", 3, nullptr}, TypedFraction{',', "1,5", 1.5, nullptr},
+        TypedFraction{'.', "1.5", 1.5, nullptr}, TypedFraction{',', "1.5", 1.5, nullptr},
+        TypedFraction{',', "1 000", 1000, nullptr}, TypedFraction{'.', "1\u00A0000", 1000, nullptr},
+        TypedFraction{',', "3 %", 3, nullptr}, TypedFraction{'.', "3%", 3, nullptr},
+        TypedFraction{'.', "12 34", 0,
+                      "V textu \"12 34\" stojí za číslem další číslice (skupiny číslic se oddělují po třech, "
+                      "např. 26 570)."},
+        TypedFraction{',', "12 34", 0,
+                      "V textu \"12 34\" stojí za číslem další číslice (skupiny číslic se oddělují po třech, "
+                      "např. 26 570)."},
+        TypedFraction{'.', "20 30", 0,
+                      "V textu \"20 30\" stojí za číslem další číslice (skupiny číslic se oddělují po třech, "
+                      "např. 26 570)."},
+        TypedFraction{',', "1.5 2.5", 0,
+                      "V textu \"1.5 2.5\" stojí za číslem další číslice (skupiny číslic se oddělují po "
+                      "třech, např. 26 570)."},
+        TypedFraction{',', "1.000,5", 0,
+                      "V textu \"1.000,5\" stojí za číslem další číslice (skupiny číslic se oddělují po "
+                      "třech, např. 26 570)."},
+        TypedFraction{'.', "1,000", 0, "V textu \"1,000\" je čárka, ale desetinným oddělovačem je tečka."},
+        TypedFraction{'.', "0x10", 0, "V textu \"0x10\" stojí za číslem \"x10\", ale pole bere jen číslo."},
+        TypedFraction{',', "1_000", 0,
+                      "V textu \"1_000\" stojí za číslem \"_000\", ale pole bere jen číslo."},
+        TypedFraction{'.', "1e", 0, "V textu \"1e\" stojí za číslem \"e\", ale pole bere jen číslo."},
+        TypedFraction{',', "1\u200B5", 0,
+                      "V textu \"1<U+200B>5\" stojí za číslem \"<U+200B>5\", ale pole bere jen číslo."}));
 
 // Escape has no role in the window: the typed fractions stay and the entry goes on.
 TEST_F(CompositionEntry, EscapeKeepsTheWindowAndTheTypedFractions) {
@@ -347,7 +426,7 @@ INSTANTIATE_TEST_SUITE_P(
         Failure{"NegativeEntryWithTheMinusSign",
                 [](Smes&, VArray&, VArray&) {},
                 0,
-                {"1", "\u22120,5", "2"},
+                {"1", "\u22120.5", "2"},
                 "Chyba č. 9001 :  2. složení je záporné!"},
         Failure{"ZeroMolarMassMassInput",
                 withZeroMolarMass,

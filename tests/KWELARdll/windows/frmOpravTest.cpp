@@ -266,12 +266,13 @@ TEST_F(frmOpravTest, TypedGroupAndCasAreTakenBack) {
         const char* cas;
         int32_t CAS;
     };
-    const Case cases[] = {{"1,2", 12, "[7732-18-5]", 7732185}, {"1.2", 12, "ab12", 12}, {" 0", 0, "", 0}};
+    const Case cases[] = {
+        {"1.2", 12, "[7732-18-5]", 7732185}, {"\u22121.5", -15, "ab12", 12}, {" 0", 0, "", 0}};
     for (const char sep : {'.', ','}) {
         platform::DecimalSeparatorScope region(sep);
         for (const Case& c : cases) {
             EXPECT_TRUE(edit(2, [&](Editor& e) {
-                e.type("txtGroup", c.group);
+                e.type("txtGroup", QString::fromUtf8(c.group));
                 e.type("txtCAS", c.cas);
                 e.click("cmdZapis");
             }));
@@ -387,7 +388,9 @@ TEST_F(frmOpravTest, AnInvalidValidityBoxChangesNothingAnywhere) {
     });
     ASSERT_EQ(boxes.boxes().size(), 2u);
     for (const auto& box : boxes.boxes()) {
-        EXPECT_EQ(box.text, "Chyba č. 13 : Type mismatch");
+        EXPECT_EQ(box.text,
+                  "Nelze přečíst: Platnost (K) - Od – Viskozita (Pa.s), Teplotní rozvoje - kapalná fáze "
+                  "1!\r\nText \"abc\" nezačíná číslem.");
         EXPECT_EQ(box.style, 48);
         EXPECT_EQ(box.title, "KWELAR");
     }
@@ -396,19 +399,48 @@ TEST_F(frmOpravTest, AnInvalidValidityBoxChangesNothingAnywhere) {
     EXPECT_EQ(platform::readWholeFile(database), original);
 }
 
-// A box that needs a number and holds none, or a substance number below 1, is refused by both
-// buttons that take the boxes back: the message, nothing copied or written, the window open on
-// the box's tab with the box selected. The user types there from some other tab.
+// A box that needs a number and holds none or more than one, or a substance number below 1, is
+// refused by both buttons that take the boxes back: one message that names the box by its
+// caption and quotes the text, nothing copied or written, the window open on the box's tab
+// with the box selected. The user types there from some other tab.
 TEST_F(frmOpravTest, ABoxWithoutANumberIsRefusedAndSelected) {
     struct Case {
         const char* box;
         int tab;
         const char* text;
+        const char* message;
     };
+    const char* const empty = "Pole je prázdné.";
     const Case cases[] = {
-        {"Text1", 0, ""},      {"Text1", 0, "abc"},    {"Text1", 0, "-5"},    {"Text1", 0, "0"},
-        {"Text2_1", 0, "abc"}, {"Text2_1", 0, "l,5"},  {"Text2_1", 0, ""},    {"txtGroup", 0, ""},
-        {"txtRozv_4", 1, ""},  {"txtRozv_30", 2, "x"}, {"Text3_9", 3, "abc"}, {"txtOd_7", 3, ""},
+        {"Text1", 0, "", "Nelze přečíst: Číslo látky!"},
+        {"Text1", 0, "abc", "Nelze přečíst: Číslo látky!\r\nText \"abc\" nezačíná číslem."},
+        {"Text1", 0, "-5", "Nelze přečíst: Číslo látky!\r\nV textu \"-5\" není číslo látky od 1 do 32767."},
+        {"Text1", 0, "0", "Nelze přečíst: Číslo látky!\r\nV textu \"0\" není číslo látky od 1 do 32767."},
+        {"Text2_1", 0, "abc", "Nelze přečíst: Tkrit (K)!\r\nText \"abc\" nezačíná číslem."},
+        {"Text2_1", 0, "l,5", "Nelze přečíst: Tkrit (K)!\r\nText \"l,5\" nezačíná číslem."},
+        {"Text2_1", 0, "", "Nelze přečíst: Tkrit (K)!"},
+        {"Text2_1", 0, "12 34",
+         "Nelze přečíst: Tkrit (K)!\r\nV textu \"12 34\" stojí za číslem další číslice (skupiny číslic se "
+         "oddělují po třech, např. 26 570)."},
+        {"txtGroup", 0, "", "Nelze přečíst: Gr.!"},
+        {"txtRozv_4", 1, "", "Nelze přečíst: A5 – Viskozita (Pa.s), Teplotní rozvoje - plynná fáze!"},
+        {"txtRozv_30", 2, "x",
+         "Nelze přečíst: A1 – Tepelná vodivost (W/m/K), Teplotní rozvoje - kapalná fáze 1!\r\nText \"x\" "
+         "nezačíná číslem."},
+        {"txtRozv_30", 2, "0x10",
+         "Nelze přečíst: A1 – Tepelná vodivost (W/m/K), Teplotní rozvoje - kapalná fáze 1!\r\nV textu "
+         "\"0x10\" "
+         "stojí za číslem \"x10\", ale pole bere jen číslo."},
+        {"Text3_9", 3, "abc",
+         "Nelze přečíst: Vztah č. – Povrchové napětí (N/m), Teplotní rozvoje - kapalná fáze 2!\r\nText "
+         "\"abc\" "
+         "nezačíná číslem."},
+        {"Text3_9", 3, "1 00",
+         "Nelze přečíst: Vztah č. – Povrchové napětí (N/m), Teplotní rozvoje - kapalná fáze 2!\r\nV textu "
+         "\"1 00\" stojí za číslem další číslice (skupiny číslic se oddělují po třech, např. 26 570)."},
+        {"txtOd_7", 3, "",
+         "Nelze přečíst: Platnost (K) - Od – Výparná molární entalpie (J/mol), Teplotní rozvoje - kapalná "
+         "fáze 2!"},
     };
     const ZaznamLatky hexane = s->slozka(2);
     for (const char sep : {'.', ','}) {
@@ -430,12 +462,14 @@ TEST_F(frmOpravTest, ABoxWithoutANumberIsRefusedAndSelected) {
                     EXPECT_EQ(e.box(c.box)->selectedText(), e.text(c.box)) << what;
                     EXPECT_EQ(e.text(c.box), QString::fromUtf8(c.text)) << what;
                 }
-                if (std::string(c.text) == "l,5" && sep == ',')
+                if (std::string(c.text) == "12 34" && sep == ',')
                     kwelartest::screenshot(e.w, "frmOprav-refused");
             });
             ASSERT_EQ(boxes.boxes().size(), 2u) << what;
+            const std::string message =
+                *c.text ? std::string(c.message) : std::string(c.message) + "\r\n" + empty;
             for (const auto& box : boxes.boxes()) {
-                EXPECT_EQ(box.text, "Chyba č. 13 : Type mismatch") << what;
+                EXPECT_EQ(box.text, message) << what;
                 EXPECT_EQ(box.style, 48);
                 EXPECT_EQ(box.title, "KWELAR");
             }

@@ -1,14 +1,16 @@
-// The lenient readers behind the boxes a user types numbers into: the unit boxes of the
-// windows (the unit library), the composition window and the data editor's real-valued
-// boxes (the property library). Texts pasted from a document or a spreadsheet of a Czech
-// desktop group thousands with a no-break space (U+00A0) or a narrow one (U+202F); each
-// reader takes them as the blank it skips, so every text reads as it does with a blank. This
-// program's tests link both libraries, so the one table covers the three readers.
+// The readers behind the boxes a user types numbers into: the unit library's programming
+// interface (the lenient reading its callers rely on), the composition window and the data
+// editor's real-valued boxes (the property library, which read by the one rule of a typed
+// number). Texts pasted from a document or a spreadsheet of a Czech desktop group thousands
+// with a no-break space (U+00A0) or a narrow one (U+202F); each reader takes them as a blank,
+// so every text reads as it does with a blank. This program's tests link both libraries, so
+// the one table covers the three readers.
 
 #include "FixtureDb.h"
 #include "KWELARdll/model/Smes.h"
 #include "KWELARdll/model/SmesOkna.h"
 #include "KWELARdll/model/SubstanceEditor.h"
+#include "Platform/Regional.h"
 #include "TestSupport.h"
 #include "ToviC/Tovi.h"
 
@@ -62,12 +64,21 @@ protected:
         return v.toDouble();
     }
     //! The value the composition window reads from the first box, the second box holding
-    //! 1000: the mole fractions are the two values over their sum.
-    double compositionBox(const std::string& text) {
+    //! 1000: the mole fractions are the two values over their sum. Nothing when the box is
+    //! refused (with its message).
+    std::optional<double> compositionBox(const std::string& text) {
         composition->typed = {text, "1000"};
         int16_t K = 0;
         platform::VArray Xmol(0, 21), Xhmot(0, 21);
-        EXPECT_EQ(mixture->ZadejSloz(K, Xmol, Xhmot, "", 0).toInteger(), 0) << text;
+        boxes.answer(platform::answer::Ok);
+        const int result = mixture->ZadejSloz(K, Xmol, Xhmot, "", 0).toInteger();
+        if (result == -2) {
+            EXPECT_EQ(boxes.boxes().size(), 1u) << text;
+            boxes->clear();
+            return std::nullopt;
+        }
+        EXPECT_EQ(result, 0) << text;
+        boxes->clear();
         const double x = Xmol(1).toDouble();
         return 1000.0 * x / (1.0 - x);
     }
@@ -97,18 +108,21 @@ TEST_F(NumberReaders, NoBreakSpacesReadAsBlanks) {
     struct Case {
         const char* text; // "_" stands for the blank, U+00A0 or U+202F
         std::optional<double> unitBox;
-        double composition;
+        std::optional<double> composition;
         std::optional<double> editor;
     };
     const Case cases[] = {
-        // A unit box reads "1 000" as the number 1 followed by the number 000, which replaces it.
+        // The unit library's interface reads "1 000" as the number 1 followed by the number 000,
+        // which replaces it.
         {"1_000", 0.0, 1000.0, 1000.0},
         {"1_000,5", 0.5, 1000.5, 1000.5},
         {"_12,5", 12.5, 12.5, 12.5},
-        {"2,5_kg", 2.5, 2.5, 2.5},
+        // A box without a unit refuses one.
+        {"2,5_kg", 2.5, std::nullopt, std::nullopt},
         // A blank box: no statement, a fraction of 0, no number for the editor.
         {"_", std::nullopt, 0.0, std::nullopt},
     };
+    platform::DecimalSeparatorScope region(',');
     for (const char* blank : {" ", "\u00A0", "\u202F"}) {
         for (const Case& c : cases) {
             std::string text = c.text;
@@ -116,11 +130,14 @@ TEST_F(NumberReaders, NoBreakSpacesReadAsBlanks) {
                 text.replace(at, 1, blank);
             SCOPED_TRACE("[" + text + "]");
             EXPECT_EQ(unitBox(text), c.unitBox);
-            EXPECT_NEAR(compositionBox(text), c.composition, 1e-9 * (1.0 + c.composition));
+            const std::optional<double> composition = compositionBox(text);
+            ASSERT_EQ(composition.has_value(), c.composition.has_value());
+            if (composition) {
+                EXPECT_NEAR(*composition, *c.composition, 1e-9 * (1.0 + *c.composition));
+            }
             EXPECT_EQ(editorBox(text), c.editor);
         }
     }
-    EXPECT_TRUE(boxes.boxes().empty()) << boxes.boxes().front().text;
 }
 
 } // namespace

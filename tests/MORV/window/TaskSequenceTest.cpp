@@ -125,7 +125,12 @@ protected:
                 for (int i = 0; i < 3; ++i) {
                     auto* b = w.findChild<QLineEdit*>(QStringLiteral("txtPoc_%1").arg(i));
                     b->selectAll();
-                    QTest::keyClicks(b, typed(i == 0 ? start : i == 1 ? end : step));
+                    const QString text = typed(i == 0 ? start : i == 1 ? end : step);
+                    // A character no key types (the degree sign) is pasted.
+                    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 128; }))
+                        QTest::keyClicks(b, text);
+                    else
+                        b->insert(text);
                     QTest::keyClick(b, Qt::Key_Return);
                 }
                 QTest::keyClick(w.findChild<QPushButton*>("cmdAn"), Qt::Key_Return);
@@ -218,10 +223,11 @@ TEST_P(TaskSequence, SameAnalysisTabulatesTheSameAfterOtherAnalyses) {
     EXPECT_TRUE(status().endsWith(QStringLiteral("  iterací")));
 }
 
-// A step typed with a unit is a difference: 6 to 9 °C by 1 °C, or by 1.8 °F, is four points.
+// A step typed with a unit is a difference: 6 to 9 °C by 1 °C, or by 1.8 °F, is four points;
+// "deg", which names no scale, can only be a difference there: 1 deg is 1 K.
 TEST_P(TaskSequence, TemperatureStepTypedWithAUnitIsADifference) {
     calculate({0, 6, 7});
-    for (const char* step : {"1 C", "1 K", "1.8 F"}) {
+    for (const char* step : {"1 C", "1 K", "1.8 F", "1 °C", "1.8 °F", "1 deg"}) {
         analyse("Vstupní teplota do trubek", "6", "9", step);
         ASSERT_EQ(program().AnalPocBodu, 4) << step;
         for (int k = 1; k <= 4; ++k)

@@ -84,6 +84,15 @@ const ReadCase readCases[] = {
     {"\t2200 mm", morv::lengthBox, Refusal::None, 2.2},
     {" 85 (F)\u00A0", morv::temperatureBox, Refusal::None, degrees85F},
     {"300 K", morv::temperatureBox, Refusal::None, 26.85},
+    // A temperature box takes the unit its caption names, "°C" and "°F" as well as "C" and "F";
+    // a unit that names no scale ("deg") is no temperature.
+    {"20 °C", morv::temperatureBox, Refusal::None, 20},
+    {"\u221210 °C", morv::temperatureBox, Refusal::None, -10},
+    {"85 °F", morv::temperatureBox, Refusal::None, degrees85F},
+    {"85 (°f)", morv::temperatureBox, Refusal::None, degrees85F},
+    {"85 deg", morv::temperatureBox, Refusal::NoScale, 0},
+    {"20 °C", morv::flowBox, Refusal::OtherQuantity, 0},
+    {"0x10", morv::flowBox, Refusal::UnknownUnit, 0},
     {"12cm", morv::lengthBox, Refusal::None, 0.12},
     {"5 xyz", morv::flowBox, Refusal::UnknownUnit, 0},
     {"5 kg/", morv::flowBox, Refusal::OtherQuantity, 0},
@@ -142,6 +151,12 @@ TEST(ReaderDifference, TypedUnitsGiveDifferences) {
     EXPECT_NEAR(morv::readBoxText("1 K", morv::temperatureBox, units, true).value, 1.0, 1e-9);
     EXPECT_NEAR(morv::readBoxText("0.05 MW", morv::dutyBox, units, true).value, 50.0, 1e-9);
     EXPECT_EQ(morv::readBoxText("2", morv::temperatureBox, units, true).value, 2.0);
+    // The step takes the units of a temperature box, and a unit that names no scale is read
+    // as the difference it can only mean: 1 deg = 1 K.
+    EXPECT_NEAR(morv::readBoxText("1.8 °F", morv::temperatureBox, units, true).value, 1.0, 1e-9);
+    EXPECT_NEAR(morv::readBoxText("2 °C", morv::temperatureBox, units, true).value, 2.0, 1e-9);
+    EXPECT_NEAR(morv::readBoxText("5 deg", morv::temperatureBox, units, true).value, 5.0, 1e-9);
+    EXPECT_NEAR(morv::readBoxText("\u22125 deg", morv::temperatureBox, units, true).value, -5.0, 1e-9);
 }
 
 // Arbitrary texts of digits, signs, dashes, separators, blanks of every kind, letters and unit
@@ -232,6 +247,16 @@ TEST(ReaderMessages, QuoteTheTextWithItsInvisibleCharactersShown) {
               "Nelze přečíst: Průtok!\r\nV textu \"1 11\" stojí za číslem další číslice (skupiny číslic se "
               "oddělují po třech, např. 26 570).");
     EXPECT_EQ(message("", morv::flowBox), "Nelze přečíst: Průtok!\r\nPole je prázdné.");
+    // The unit is quoted whole, never cut where the unit table stopped reading it.
+    EXPECT_EQ(message("0x10", morv::flowBox),
+              "Nelze přečíst: Průtok!\r\nV textu \"0x10\" je neznámá jednotka \"x10\".");
+    EXPECT_EQ(message("20;30", morv::flowBox),
+              "Nelze přečíst: Průtok!\r\nV textu \"20;30\" je neznámá jednotka \";30\".");
+    EXPECT_EQ(message("5 kg/xyz2", morv::flowBox),
+              "Nelze přečíst: Průtok!\r\nV textu \"5 kg/xyz2\" je neznámá jednotka \"xyz2\".");
+    EXPECT_EQ(message("85 deg", morv::temperatureBox),
+              "Nelze přečíst: Průtok!\r\nV textu \"85 deg\" jednotka \"deg\" neurčuje teplotní stupnici "
+              "(zadejte °C, °F nebo K).");
     EXPECT_EQ(message("-3", morv::countBox),
               "Mimo rozsah: Průtok!\r\nV textu \"-3\" není počet od 1 do 32767.");
     EXPECT_EQ(message("40000", morv::codeBox),
@@ -293,6 +318,11 @@ const Typed typedCases[] = {
     {"txtPar_4", "\u201210 C", "-10.000", nullptr},
     {"txtPar_5", "\u201410 C", nullptr, "Text \"\u201410 C\" nezačíná číslem."},
     {"txtPar_2", "C", nullptr, "Text \"C\" nezačíná číslem."},
+    {"txtPar_2", "20 °C", "20.000", nullptr},
+    {"txtPar_3", "\u221210 °C", "-10.000", nullptr},
+    {"txtPar_4", "85 °F", "29.444", nullptr},
+    {"txtPar_5", "85 deg", nullptr,
+     "V textu \"85 deg\" jednotka \"deg\" neurčuje teplotní stupnici (zadejte °C, °F nebo K)."},
     {"txtPar_3", "F", nullptr, "Text \"F\" nezačíná číslem."},
     {"txtPar_2", "20 C 5", nullptr, "V textu \"20 C 5\" je neznámá jednotka \"C 5\"."},
     {"txtPar_6", "1 111", "1111.00", nullptr},

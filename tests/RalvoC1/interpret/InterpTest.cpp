@@ -178,11 +178,13 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"((1)", code::Syntax}, FailureCase{"@1", code::Syntax},
                       FailureCase{"2+{3}", code::Syntax}));
 
-// A tab, line feed, carriage return or no-break space (U+00A0, U+202F) is refused as a blank is,
-// with its message, wherever it stands: inside a number operand, whether the number is read in
-// place ("15") or by the general lenient reader, which would skip the blank ("1,05", "15D0");
-// after a name, before a function's "(" and inside an element's index, where the lenient
-// reading of the index would skip it and read another element (X[1 0] is no X(1)); before
+// A tab, line feed, carriage return, every space separator (the no-break spaces U+00A0 and
+// U+202F, the ogham, en, em, thin, hair, figure, medium mathematical and ideographic spaces)
+// and the invisible format characters a pasted text carries (zero-width space, non-joiner and
+// joiner, word joiner, byte-order mark) is refused as a blank is, with its message, wherever it stands:
+// inside a number operand, whether the number is read in place ("15") or by the general lenient reader, which
+// would skip the blank ("1,05", "15D0"); after a name, before a function's "(" and inside an element's index,
+// where the lenient reading of the index would skip it and read another element (X[1 0] is no X(1)); before
 // and after an operand. Without the blank each text is a valid expression of the value given
 // (X[10] lies outside the vector: the failure value).
 TEST_F(Evaluator, BlanksOfEveryKindAreRefusedWhereverTheyStand) {
@@ -215,7 +217,9 @@ TEST_F(Evaluator, BlanksOfEveryKindAreRefusedWhereverTheyStand) {
         {"_2+1", 3},
         {"ALFA_", 0.5},
     };
-    for (const char* blank : {" ", "\t", "\n", "\r", "\u00A0", "\u202F"}) {
+    for (const char* blank :
+         {" ", "\t", "\n", "\r", "\u00A0", "\u202F", "\u1680", "\u2002", "\u2007", "\u2009", "\u200A",
+          "\u205F", "\u3000", "\u200B", "\u200C", "\u200D", "\u2060", "\uFEFF"}) {
         for (const Case& c : cases) {
             std::string text = c.text;
             const size_t at = text.find('_');
@@ -230,6 +234,28 @@ TEST_F(Evaluator, BlanksOfEveryKindAreRefusedWhereverTheyStand) {
             ASSERT_EQ(boxes.boxes().size(), 1u);
             EXPECT_EQ(boxes.boxes()[0].text, "Mezery ve výrazu jsou nepřípustné!");
             EXPECT_EQ(boxes.boxes()[0].title, "Interpret");
+        }
+    }
+}
+
+// A minus pasted from a document (the minus sign, the dashes and hyphens a word processor puts
+// in its place, the small and full-width hyphen-minus) is a minus wherever "-" may stand:
+// between operands, before the first, in an exponent and in a vector index (Y[-1] lies outside
+// the vector: the failure value).
+TEST_F(Evaluator, PastedMinusFormsAreMinus) {
+    struct Case {
+        const char* text; // "~" stands for the pasted minus
+        double value;
+    };
+    const Case cases[] = {
+        {"2~1", 1},        {"~2+5", 3},    {"1E~3", 1e-3},   {"1.5D~2*2", 3e-2},
+        {"Y[~1]", failed}, {"X[~0]+1", 1}, {"Z1*(~2)", -10}, {"ALFA~Z1", -4.5},
+    };
+    for (const char* minus : {"-", "\u2212", "\u2013", "\u2012", "\u2010", "\u2011", "\uFE63", "\uFF0D"}) {
+        for (const Case& c : cases) {
+            std::string text = c.text;
+            text.replace(text.find('~'), 1, minus);
+            EXPECT_NEAR(eval(text), c.value, 1e-15) << text;
         }
     }
 }

@@ -5,11 +5,13 @@
 
 #include "Platform/Regional.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -28,10 +30,15 @@ protected:
         text2 = control<QLineEdit>(*w, "Text2");
         return *w;
     }
-    //! Types `input` into an empty Text1 and presses Enter.
+    //! Types `input` into an empty Text1 (pastes it, where it holds a character no key types)
+    //! and presses Enter.
     void enter(const char* input) {
         text1->clear();
-        QTest::keyClicks(text1, input);
+        const QString text = QString::fromUtf8(input);
+        if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 128; }))
+            QTest::keyClicks(text1, text);
+        else
+            text1->insert(text);
         QTest::keyClick(text1, Qt::Key_Return);
     }
 
@@ -64,20 +71,26 @@ TEST_P(Conversions, EnterShowsTheValueInTheTargetUnitOrInSi) {
     EXPECT_TRUE(boxes.boxes().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(ConversionWindow, Conversions,
-                         ::testing::Values(ConversionCase{"145 cm", '.', "1.4500"},
-                                           ConversionCase{"145 cm", ',', "1,4500"},
-                                           ConversionCase{"BTU/lb 14 kcal/kg", '.', "25.199 BTU/lb"},
-                                           ConversionCase{"BTU/lb 14 kcal/kg", ',', "25,199 BTU/lb"},
-                                           ConversionCase{"25 km/h", ',', "6,9444"},
-                                           ConversionCase{"1,5 m", '.', "1.5000"},
-                                           ConversionCase{"C 300", '.', "26.850 C"},
-                                           ConversionCase{"kW 500 W", ',', "0,50000 kW"}));
+INSTANTIATE_TEST_SUITE_P(
+    ConversionWindow, Conversions,
+    ::testing::Values(ConversionCase{"145 cm", '.', "1.4500"}, ConversionCase{"145 cm", ',', "1,4500"},
+                      ConversionCase{"BTU/lb 14 kcal/kg", '.', "25.199 BTU/lb"},
+                      ConversionCase{"BTU/lb 14 kcal/kg", ',', "25,199 BTU/lb"},
+                      ConversionCase{"25 km/h", ',', "6,9444"}, ConversionCase{"1,5 m", ',', "1,5000"},
+                      // The number by the typed-number reader: digit groups of
+                      // three, a pasted minus, the unit after it.
+                      ConversionCase{"26 570 kg/h", ',', "7,3806"},
+                      ConversionCase{"1 000 kg/h", '.', "0.27778"},
+                      ConversionCase{"1,2E\u22123 km", ',', "1,2000"},
+                      ConversionCase{"\u22122 m", '.', "-2.0000"}, ConversionCase{"12cm", '.', "0.12000"},
+                      ConversionCase{"K 20 °C", '.', "293.15 K"}, ConversionCase{"C 300", '.', "26.850 C"},
+                      ConversionCase{"kW 500 W", ',', "0,50000 kW"}));
 
 // A conversion that fails shows why in a box and leaves no result, even after a good one.
 struct FailureCase {
     const char* input;
     const char* message;
+    int style = 0;
 };
 void PrintTo(const FailureCase& c, std::ostream* os) {
     testsupport::printFields(c, os);
@@ -87,6 +100,7 @@ class Failures : public ConversionWindow, public ::testing::WithParamInterface<F
 
 TEST_P(Failures, ShowTheMessageAndLeaveTheResultEmpty) {
     const FailureCase& c = GetParam();
+    platform::DecimalSeparatorScope separator('.');
     Tovi t;
     show(t);
     enter("145 cm");
@@ -95,20 +109,43 @@ TEST_P(Failures, ShowTheMessageAndLeaveTheResultEmpty) {
     enter(c.input);
     ASSERT_EQ(boxes.boxes().size(), 1u);
     EXPECT_EQ(boxes.boxes()[0].text, c.message);
-    EXPECT_EQ(boxes.boxes()[0].style, 0);
+    EXPECT_EQ(boxes.boxes()[0].style, c.style);
     EXPECT_EQ(boxes.boxes()[0].title, "");
     EXPECT_EQ(text2->text(), "");
     EXPECT_EQ(text1->text().toStdString(), c.input);
+    // The window after a refusal, for the screenshots script (MORV_SCREENSHOTS names the folder).
+    if (const QString folder = qEnvironmentVariable("MORV_SCREENSHOTS");
+        !folder.isEmpty() && std::string(c.input) == "12 34") {
+        QDir().mkpath(folder);
+        EXPECT_TRUE(shownConversionWindow()->grab().save(folder + "/frmPrep-refused.png"));
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(ConversionWindow, Failures,
-                         ::testing::Values(FailureCase{"12cm", "Chybí mezera za číslem!  :12cm"},
-                                           FailureCase{"5 xyz", "Neznamy rozmer!: xyz"},
-                                           FailureCase{"kW 5 m", "Nekonzistentni jednotky!   m :  2  1"},
-                                           // Numbers beyond the double range are failed conversions too, not
-                                           // errors that escape the key handler.
-                                           FailureCase{"1e999", "Chyba č. 6\r\nOverflow"},
-                                           FailureCase{"1e308 km", "Chyba č. 6\r\nOverflow"}));
+INSTANTIATE_TEST_SUITE_P(
+    ConversionWindow, Failures,
+    ::testing::Values(
+        // A text the one rule of a typed number refuses: one message that
+        // names the box and quotes the text whole, never a part read.
+        FailureCase{"5 xyz", "Nelze přečíst: Přepočet!\r\nV textu \"5 xyz\" je neznámá jednotka \"xyz\".",
+                    48},
+        FailureCase{"kW 5 m",
+                    "Nelze přečíst: Přepočet!\r\nV textu \"kW 5 m\" jsou jednotky \"kW\" a \"m\" různých "
+                    "veličin.",
+                    48},
+        FailureCase{"12 34",
+                    "Nelze přečíst: Přepočet!\r\nV textu \"12 34\" stojí za číslem další číslice "
+                    "(skupiny číslic se oddělují po třech, např. 26 570).",
+                    48},
+        FailureCase{"C", "Nelze přečíst: Přepočet!\r\nText \"C\" nezačíná číslem.", 48},
+        FailureCase{"--5", "Nelze přečíst: Přepočet!\r\nText \"--5\" nezačíná číslem.", 48},
+        FailureCase{"1,2E\u22123 m",
+                    "Nelze přečíst: Přepočet!\r\nV textu \"1,2E\u22123 m\" je čárka, ale desetinným "
+                    "oddělovačem je tečka.",
+                    48},
+        FailureCase{"1e999", "Mimo rozsah: Přepočet!\r\nČíslo v textu \"1e999\" je mimo rozsah.", 48},
+        // A number beyond the double range after the conversion is a failed
+        // conversion too, not an error that escapes the key handler.
+        FailureCase{"1e308 km", "Chyba č. 6\r\nOverflow"}));
 
 TEST_F(ConversionWindow, AUserUnitOfFactorZeroIsAFailedConversion) {
     folder.write("\"nic\",0,5\r\n");
