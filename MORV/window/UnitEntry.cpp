@@ -33,11 +33,25 @@ bool fitsField(double value, BoxField field) {
         return whole >= -32768.0 && whole <= 32767.0;
     }
     case BoxField::Count:
-        return single >= 1.0 && single <= 32767.0;
+        return single >= 1.0 && single <= 32767.0 && single == std::floor(single);
     case BoxField::Real:
         break;
     }
     return true;
+}
+
+//! The value the box's field takes: the single-precision number, a code rounded half to even.
+double fieldValue(double value, BoxField field) {
+    const auto single = static_cast<double>(static_cast<float>(value));
+    return field == BoxField::Whole ? std::nearbyint(single) : single;
+}
+
+bool belowLower(double x, const BoxQuantity& q) {
+    return q.lowerOpen ? !(x > q.lower) : !(x >= q.lower);
+}
+
+bool aboveUpper(double x, const BoxQuantity& q) {
+    return q.upperOpen ? !(x < q.upper) : !(x <= q.upper);
 }
 
 bool holdsBlank(std::string_view text) {
@@ -81,10 +95,14 @@ BoxQuantity mainQuantityBox(int i) {
 }
 
 BoxQuantity constructionBox(int i) {
-    constexpr BoxQuantity length = lengthBox, number = numberBox, count = countBox, fouling{"m2*K/W"};
+    constexpr BoxQuantity length = lengthBox, count = countBox, roughness = lengthBox.unbounded().atLeast(0),
+                          fouling = BoxQuantity{"m2*K/W"}.atLeast(0), height = numberBox.above(0).below(1),
+                          arrangement = codeBox.atLeast(0).atMost(1), index = numberBox.atLeast(0).atMost(1),
+                          conductivity = BoxQuantity{"W/m/K"}.above(0);
     static constexpr std::array<BoxQuantity, 23> quantities = {
-        length,  length, length, length, count,  count,  length,  length,  length, number,    count, count,
-        codeBox, length, length, length, length, length, fouling, fouling, number, {"W/m/K"}, number};
+        length, length,    length,  length,  count,       count,        length,   length,
+        length, height,    count,   count,   arrangement, length,       length,   length,
+        length, roughness, fouling, fouling, index,       conductivity, numberBox};
     return quantities.at(static_cast<size_t>(i));
 }
 
@@ -128,12 +146,36 @@ BoxReading readBoxText(std::string_view text, BoxQuantity quantity, const tovi::
     }
     if (!fitsField(value, quantity.field)) return refused(std::move(r), text, Refusal::OutOfRange);
     r.value = value;
+    if (!difference && (belowLower(fieldValue(value, quantity.field), quantity) ||
+                        aboveUpper(fieldValue(value, quantity.field), quantity)))
+        return refused(std::move(r), text, Refusal::Bound);
     return r;
 }
 
 BoxReading readBox(const QLineEdit& box, BoxQuantity quantity, const tovi::Tovi& units, bool difference) {
     return readBoxText(box.text().toStdString(), quantity, units, difference);
 }
+
+namespace {
+
+//! A bound as a message names it: the number with the desktop's separator and the box's unit.
+std::string boundText(double bound, const BoxQuantity& q) {
+    const std::string unit = unitCaption(q);
+    return platform::generalText(bound) + (unit.empty() ? "" : " " + unit);
+}
+
+//! The reason of a number outside the box's bounds: the bound it passed.
+std::string boundReason(const BoxReading& r, const std::string& text) {
+    const BoxQuantity& q = r.quantity;
+    const double x = fieldValue(r.value, q.field);
+    const std::string head = "Číslo v textu " + text;
+    if (belowLower(x, q))
+        return head + (q.lowerOpen ? " musí být větší než " : " musí být nejméně ") + boundText(q.lower, q) +
+               ".";
+    return head + (q.upperOpen ? " musí být menší než " : " musí být nejvýše ") + boundText(q.upper, q) + ".";
+}
+
+} // namespace
 
 std::string refusalReason(const BoxReading& r) {
     const std::string text = quoted(r.text);
@@ -158,12 +200,14 @@ std::string refusalReason(const BoxReading& r) {
     case Refusal::NoScale:
         return "V textu " + text + " jednotka " + quoted(r.unit) +
                " neurčuje teplotní stupnici (zadejte °C, °F nebo K).";
+    case Refusal::Bound:
+        return boundReason(r, text);
     case Refusal::OutOfRange:
         break;
     }
     switch (r.quantity.field) {
     case BoxField::Count:
-        return "V textu " + text + " není počet od 1 do 32767.";
+        return "V textu " + text + " není celý počet od 1 do 32767.";
     case BoxField::Whole:
         return "V textu " + text + " není celé číslo od -32768 do 32767.";
     case BoxField::Real:
@@ -173,7 +217,7 @@ std::string refusalReason(const BoxReading& r) {
 }
 
 std::string refusalHead(const std::string& place, Refusal refusal) {
-    return platform::entryRefusalHead(place, refusal == Refusal::OutOfRange);
+    return platform::entryRefusalHead(place, refusal == Refusal::OutOfRange || refusal == Refusal::Bound);
 }
 
 std::string refusalMessage(const std::string& place, const BoxReading& r) {

@@ -13,6 +13,7 @@
 #include "MorvWindow/MorvWindowExport.h"
 #include "Platform/TypedEntry.h"
 
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -28,27 +29,69 @@ namespace morv {
 enum class BoxField {
     Real,  //!< a single-precision field: any number it can hold
     Whole, //!< a 16-bit field, the number rounded half to even: -32768 to 32767 (a code)
-    Count, //!< a count of tubes, passes or rows: 1 to 32767
+    Count, //!< a count of tubes, passes or rows: a whole number from 1 to 32767
 };
 
-//! What a box holds: its unit and its field.
+//! What a box holds: its unit, its field and the physical range of its value. A bound is
+//! compared with the value the field takes (the single-precision number, the rounded code),
+//! so a value that rounds onto an open bound is outside it.
 struct BoxQuantity {
     //! The box's unit as the unit table spells it ("kg/s", "C" for °C, "MPa"); "" for a number
     //! without a unit, which takes only a unit of no dimension ("m/m").
     const char* unit = "";
     BoxField field = BoxField::Real;
+    double lower = -std::numeric_limits<double>::infinity(); //!< in the box's unit
+    bool lowerOpen = false;                                  //!< the lower bound itself is outside
+    double upper = std::numeric_limits<double>::infinity();  //!< in the box's unit
+    bool upperOpen = false;                                  //!< the upper bound itself is outside
+
+    //! The quantity with values from x on.
+    constexpr BoxQuantity atLeast(double x) const { return withLower(x, false); }
+    //! The quantity with values above x.
+    constexpr BoxQuantity above(double x) const { return withLower(x, true); }
+    //! The quantity with values up to x.
+    constexpr BoxQuantity atMost(double x) const { return withUpper(x, false); }
+    //! The quantity with values below x.
+    constexpr BoxQuantity below(double x) const { return withUpper(x, true); }
+    //! The quantity of the same unit and field with no bounds.
+    constexpr BoxQuantity unbounded() const { return {unit, field}; }
+
+private:
+    constexpr BoxQuantity withLower(double x, bool open) const {
+        BoxQuantity q = *this;
+        q.lower = x;
+        q.lowerOpen = open;
+        return q;
+    }
+    constexpr BoxQuantity withUpper(double x, bool open) const {
+        BoxQuantity q = *this;
+        q.upper = x;
+        q.upperOpen = open;
+        return q;
+    }
 };
 
-inline constexpr BoxQuantity flowBox{"kg/s"};
-inline constexpr BoxQuantity temperatureBox{"C"};
-inline constexpr BoxQuantity dutyBox{"kW"};
-inline constexpr BoxQuantity areaBox{"m2"};
-inline constexpr BoxQuantity pressureBox{"MPa"};
-inline constexpr BoxQuantity lengthBox{"m"};
+//! Absolute zero [°C].
+inline constexpr double absoluteZero = -273.15;
+
+//! A mass flow [kg/s]: none below 0 (an unknown's estimate may be 0).
+inline constexpr BoxQuantity flowBox = BoxQuantity{"kg/s"}.atLeast(0);
+//! A temperature [°C]: none below absolute zero.
+inline constexpr BoxQuantity temperatureBox = BoxQuantity{"C"}.atLeast(absoluteZero);
+//! The duty [kW]: none below 0 (an unknown's estimate may be 0).
+inline constexpr BoxQuantity dutyBox = BoxQuantity{"kW"}.atLeast(0);
+//! The area [m2]: none below 0 (an unknown's estimate may be 0).
+inline constexpr BoxQuantity areaBox = BoxQuantity{"m2"}.atLeast(0);
+//! An absolute pressure [MPa]: above 0.
+inline constexpr BoxQuantity pressureBox = BoxQuantity{"MPa"}.above(0);
+//! A length, a diameter, a pitch or a spacing [m]: above 0.
+inline constexpr BoxQuantity lengthBox = BoxQuantity{"m"}.above(0);
 //! A heat-transfer coefficient [W/m2/K].
 inline constexpr BoxQuantity coefficientBox{"W/m2/K"};
 //! A ratio, a fraction or an index: a number without a unit.
 inline constexpr BoxQuantity numberBox{};
+//! The mole fraction of inerts in the vapour: from 0 to below 1 (all inert would condense nothing).
+inline constexpr BoxQuantity inertBox = numberBox.atLeast(0).below(1);
 //! A code or an identifying number of a 16-bit field.
 inline constexpr BoxQuantity codeBox{"", BoxField::Whole};
 //! A count of tubes, passes or rows.
@@ -57,9 +100,12 @@ inline constexpr BoxQuantity countBox{"", BoxField::Count};
 //! What main box i holds (0 to 7, the order of the main boxes and of the analysis): the two
 //! flows in kg/s, the four temperatures in °C, the duty in kW, the area in m2.
 MORVWINDOW_EXPORT BoxQuantity mainQuantityBox(int i);
-//! What construction box i holds (0 to 22): lengths and diameters in m; the counts of tubes,
-//! passes, tubes of the central row and rows; the arrangement code; the fouling factors in
-//! m2*K/W, the wall conductivity in W/m/K; the ratios, the index and the voidage without a unit.
+//! What construction box i holds (0 to 22): lengths, diameters, pitches, the baffle spacing and
+//! the nozzles in m, above 0, the roughness in m from 0; the counts of tubes, passes, tubes of
+//! the central row and rows; the arrangement code, 0 (staggered) or 1 (in line); the fouling
+//! factors in m2*K/W from 0, the wall conductivity in W/m/K above 0; the relative baffle
+//! height between 0 and 1 (bounds outside), the counter-current index from 0 to 1; the
+//! voidage, a result, without a unit or bounds.
 MORVWINDOW_EXPORT BoxQuantity constructionBox(int i);
 
 //! Why a box's text is refused.
@@ -73,12 +119,13 @@ enum class Refusal {
     OtherQuantity, //!< a unit of another dimension than the box's
     NoScale,       //!< a temperature unit that names no scale ("deg") where a temperature is meant
     OutOfRange,    //!< a number the box's field cannot hold
+    Bound,         //!< a number outside the box's physical range (`BoxQuantity` bounds)
 };
 
 //! A box's text as the reader read it.
 struct BoxReading {
     Refusal refusal = Refusal::None;
-    double value = 0;    //!< the value in the box's unit, when read
+    double value = 0;    //!< the value in the box's unit, when read or outside the bounds
     std::string text;    //!< the text read, when refused
     std::string unit;    //!< the unit typed after the number; "" when none
     std::string unknown; //!< the abbreviation the unit table does not hold (UnknownUnit), or the
@@ -90,9 +137,9 @@ struct BoxReading {
 //! Reads `text` as a box of `quantity` holds it, with the units of `units`: the number, and a
 //! unit after it converted into the box's unit. A unit in parentheses ("5400 (kg/h)") is the
 //! unit within them. With `difference` a typed unit converts a difference, as an analysed
-//! step is one: the typed value less the zero of its unit ("1.8 F" is 1 °C, "1 K" is 1 °C), and
-//! a temperature unit that names no scale ("deg") is a kelvin; without `difference` such a unit
-//! is refused in a box of a temperature (NoScale).
+//! step is one: the typed value less the zero of its unit ("1.8 F" is 1 °C, "1 K" is 1 °C),
+//! which no bound of the quantity limits, and a temperature unit that names no scale ("deg") is
+//! a kelvin; without `difference` such a unit is refused in a box of a temperature (NoScale).
 //! Shows no message.
 MORVWINDOW_EXPORT BoxReading readBoxText(std::string_view text, BoxQuantity quantity, const tovi::Tovi& units,
                                          bool difference = false);
@@ -107,7 +154,8 @@ using platform::visibleText;
 //! Text "abc" nezačíná číslem. "" for a reading that was not refused.
 MORVWINDOW_EXPORT std::string refusalReason(const BoxReading& r);
 //! The head of the message of a refused box named by `place`: "Mimo rozsah: " + place + "!"
-//! for a number the field cannot hold, "Nelze přečíst: " + place + "!" otherwise.
+//! for a number the field cannot hold or outside the box's bounds, "Nelze přečíst: " + place +
+//! "!" otherwise.
 MORVWINDOW_EXPORT std::string refusalHead(const std::string& place, Refusal refusal);
 //! The one message of a refused box: its head and, on the next line, the reason. Enter, a
 //! check and the calculation show the same message for the same text.

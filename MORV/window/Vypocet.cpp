@@ -40,13 +40,15 @@ const ConstructionField constructionFields[22] = {
     &TARMST::indProti, &TARMST::Vodw};
 
 //! The number a box holds in the unit of `quantity`, as the reader reads it (`readBox`), into
-//! single precision; a refused text raises 13 (6 for a number its field cannot hold) with the
-//! box's object name as the source and the reason of the refusal as the description.
+//! single precision; a refused text raises 13 (6 for a number its field cannot hold or outside
+//! the quantity's bounds) with the box's object name as the source and the reason of the
+//! refusal as the description.
 float boxNumber(const QLineEdit& box, BoxQuantity quantity, const tovi::Tovi& units) {
     const BoxReading r = readBox(box, quantity, units);
     if (!r.read())
-        platform::raise(r.refusal == Refusal::OutOfRange ? platform::err::Overflow
-                                                         : platform::err::TypeMismatch,
+        platform::raise(r.refusal == Refusal::OutOfRange || r.refusal == Refusal::Bound
+                            ? platform::err::Overflow
+                            : platform::err::TypeMismatch,
                         box.objectName().toStdString(), refusalReason(r));
     return static_cast<float>(r.value);
 }
@@ -118,13 +120,23 @@ void PrevezmiZadani(frmHE& w) {
         m.IPOM(i, w.chkPar[static_cast<size_t>(i)]->checkState() == Qt::Checked ? 1 : 0);
     for (size_t i = 0; i < 22; ++i) {
         const float x = boxNumber(*w.txtPark[i], constructionBox(static_cast<int>(i)), units);
+        if (i == innerDiameterBox)
+            if (const std::string reason = innerDiameterReason(x, m.Dtrubo); !reason.empty())
+                platform::raise(platform::err::Overflow, w.txtPark[i]->objectName().toStdString(), reason);
         std::visit([&](auto f) { m.*f = static_cast<double>(x); }, constructionFields[i]);
     }
-    st.Kondenzator().Xinert = boxNumber(*w.txtSl[18], numberBox, units);
+    st.Kondenzator().Xinert = boxNumber(*w.txtSl[18], inertBox, units);
     m.Natok = w.cmbChar->currentText() == Horizontal ? 0.0 : 1.0;
     m.IPOM(8, 0);
     streamTypes(w, m);
     if (m.TrTyp * m.PlTyp > 0) platform::msgBox("Chybně zadané teploty proudů!", 16, "MORV");
+}
+
+std::string innerDiameterReason(double inner, double outer) {
+    const auto in = static_cast<float>(inner), out = static_cast<float>(outer);
+    if (!(in > out)) return {};
+    return "Vnitřní průměr trubky " + platform::generalText(in, true) + " m je větší než vnější " +
+           platform::generalText(out, true) + " m.";
 }
 
 std::string boxPlace(const frmHE& w, const QLineEdit& box) {

@@ -40,7 +40,16 @@ inline const QColor inRange{0, 0, 0};
 //! refuses raises 13 at its step (6 for a number its field cannot hold, a count outside 1 to
 //! 32767 among them), with the box's object name as the error's source and the reason of the
 //! refusal (`refusalReason`) as its description; the fields before it keep their new values.
+//! A number outside the box's physical range (`BoxQuantity` bounds) raises 6 so, and so does
+//! an inner tube diameter above the outer one (`innerDiameterReason`), at the inner's box.
 MORVWINDOW_EXPORT void PrevezmiZadani(frmHE& w);
+
+//! The construction box of the inner tube diameter, txtPark(2).
+inline constexpr size_t innerDiameterBox = 2;
+//! Why an inner tube diameter [m] does not fit the outer one [m], both compared in single
+//! precision: "Vnitřní průměr trubky 0.03 m je větší než vnější 0.025 m." (general numbers with
+//! the desktop's separator); "" when the inner is not above the outer.
+MORVWINDOW_EXPORT std::string innerDiameterReason(double inner, double outer);
 
 //! Where a box of the main window is, as messages name it: its caption + " na listu '" + the
 //! caption of its tab + "'" (a box above the tabs by its caption alone).

@@ -297,8 +297,14 @@ private:
     //! refuses the text.
     std::optional<double> constructionValue(int i) const;
     //! The checks of a confirmed construction value against the other construction boxes;
-    //! false when one refused it (message shown, text selected, focus kept).
+    //! false when one refused it (message shown, the typed text back in the box, focus kept).
     bool checkConstruction(int Index, double v);
+    //! The value a negative number in construction box `Index` stands for, as Enter writes it:
+    //! in the inner diameter a wall thickness s (the diameter d + 2 s of the outer diameter d,
+    //! when above 0), in the baffle spacing a number of baffles n (the spacing L / -n of the
+    //! tube length L). None for any other text, or where the box it needs is not read: the
+    //! box's own bounds then refuse the number.
+    std::optional<QString> negativeForm(int Index);
     void connectEntryHandlers();
     //! The boxes whose texts the calculation reads, in the order of the task's inputs.
     std::vector<QLineEdit*> taskBoxes() const;

@@ -127,7 +127,7 @@ void frmHE::txtPpl_KeyPress(int KeyAscii) {
 
 void frmHE::txtSl_KeyPress(int Index, int KeyAscii) {
     if (Index != 18 || KeyAscii != platform::key::Enter) return;
-    confirmEntry(*txtSl[18], numberBox);
+    confirmEntry(*txtSl[18], inertBox);
 }
 
 std::optional<double> frmHE::constructionValue(int i) const {
@@ -142,8 +142,12 @@ bool frmHE::checkConstruction(int Index, double v) {
     const std::optional<double> D = constructionValue(0), d = constructionValue(1);
     switch (Index) {
     case 2:
-        if (const std::optional<double> s = constructionValue(2); d && *d > 0.0 && s && *s < 0.0)
-            box.setText(QString::fromStdString(platform::format(*d + 2.0 * *s, "0.0000")));
+        if (const std::string reason = d ? innerDiameterReason(v, *d) : std::string(); !reason.empty()) {
+            platform::msgBox(refusalHead(boxPlace(*this, box), Refusal::Bound) + "\r\n" + reason, 48, Title);
+            box.setText(QString::fromStdString(m_state.VstupText));
+            box.setFocus();
+            return false;
+        }
         return true;
     case 6:
         if (d && v < 1.05 * *d) {
@@ -158,7 +162,6 @@ bool frmHE::checkConstruction(int Index, double v) {
                        "Zadáváte rozteč větší než délka trubek!\r\nPočet přepážek musíte zadat záporně!");
                 return false;
             }
-            if (v < 0.0) box.setText(QString::fromStdString(m_state.Prevodnik().RoundX(*L / -v).toString()));
         }
         return true;
     case 10:
@@ -180,10 +183,33 @@ bool frmHE::checkConstruction(int Index, double v) {
     }
 }
 
+std::optional<QString> frmHE::negativeForm(int Index) {
+    if (Index != innerDiameterBox && Index != 8) return std::nullopt;
+    const BoxReading r = readBox(*txtPark[static_cast<size_t>(Index)], constructionBox(Index).unbounded(),
+                                 m_state.Prevodnik());
+    if (!r.read() || !(r.value < 0.0)) return std::nullopt;
+    if (Index == 8) {
+        // A number of baffles: the spacing L / n.
+        const std::optional<double> L = constructionValue(3);
+        if (!L) return std::nullopt;
+        return QString::fromStdString(m_state.Prevodnik().RoundX(*L / -r.value).toString());
+    }
+    // A wall thickness: the inner diameter d - 2 s, when the tube keeps a bore.
+    const std::optional<double> d = constructionValue(1);
+    if (!d || !(*d + 2.0 * r.value > 0.0)) return std::nullopt;
+    return QString::fromStdString(platform::format(*d + 2.0 * r.value, "0.0000"));
+}
+
 void frmHE::txtPark_KeyPress(int Index, int KeyAscii) {
     if (KeyAscii != platform::key::Enter) return;
-    const BoxReading r = confirmEntry(*txtPark[static_cast<size_t>(Index)], constructionBox(Index));
-    if (!confirmed(r) || (r.read() && !checkConstruction(Index, r.value))) return;
+    QLineEdit& box = *txtPark[static_cast<size_t>(Index)];
+    if (const std::optional<QString> converted = negativeForm(Index)) {
+        m_state.VstupText = box.text().toStdString();
+        box.setText(*converted);
+    } else {
+        const BoxReading r = confirmEntry(box, constructionBox(Index));
+        if (!confirmed(r) || (r.read() && !checkConstruction(Index, r.value))) return;
+    }
     if (Index < 20)
         txtPark[static_cast<size_t>(Index + 1)]->setFocus();
     else

@@ -190,7 +190,7 @@ void frmTrubkov::cmdKresli_Click() {
     // A dimension the reader refuses is named; an empty one is no dimension to draw.
     std::array<double, 4> dims{};
     for (size_t i = 0; i < dims.size(); ++i) {
-        const BoxReading r = reading(*m_Text3[i], lengthBox);
+        const BoxReading r = reading(*m_Text3[i], constructionBox(parkOfDimension[i]));
         if (!r.read() && r.refusal != Refusal::Empty) {
             refuse(*m_Text3[i], r, 16);
             reject();
@@ -213,24 +213,24 @@ void frmTrubkov::cmdKresli_Click() {
 }
 
 void frmTrubkov::cmdKonc_Click() {
-    // The boxes written back, with what the main window's box takes. The counts go into 16-bit
-    // fields of the construction, the dimensions into its lengths: a text the main window's
-    // boxes would refuse, a count beyond what the construction holds among them, is not written,
-    // or the next calculation could not read it back.
+    // The boxes written back, each read as its construction box of the main window reads it.
+    // The counts go into 16-bit fields of the construction, the dimensions into its lengths: a
+    // text the main window's boxes would refuse (a count that is no whole number from 1 to 32767,
+    // a dimension not above 0 among them) is not written, or the next calculation could not
+    // read it back.
     struct WrittenBack {
         int park;
         QLineEdit* box;
-        BoxQuantity quantity;
     };
-    const WrittenBack written[] = {{Tubes, m_Text2, countBox},
-                                   {CentralRow, m_Text4, countBox},
-                                   {Rows, m_Text1, countBox},
-                                   {ShellDiameter, m_Text3[0], lengthBox},
-                                   {TubeDiameter, m_Text3[1], lengthBox},
-                                   {PitchAcross, m_Text3[2], lengthBox},
-                                   {PitchAlong, m_Text3[3], lengthBox}};
+    const WrittenBack written[] = {{Tubes, m_Text2},
+                                   {CentralRow, m_Text4},
+                                   {Rows, m_Text1},
+                                   {ShellDiameter, m_Text3[0]},
+                                   {TubeDiameter, m_Text3[1]},
+                                   {PitchAcross, m_Text3[2]},
+                                   {PitchAlong, m_Text3[3]}};
     for (const WrittenBack& w : written)
-        if (const BoxReading r = reading(*w.box, w.quantity); !r.read()) {
+        if (const BoxReading r = reading(*w.box, constructionBox(w.park)); !r.read()) {
             refuse(*w.box, r, 16);
             return;
         }
@@ -245,7 +245,7 @@ void frmTrubkov::Text3_Enter(int Index) {
     QLineEdit* edit = m_Text3[size_t(Index)];
     // The dimensions are lengths in metres: a unit typed after the number converts into them,
     // a unit of another quantity is refused.
-    if (const BoxReading r = reading(*edit, lengthBox); r.read()) {
+    if (const BoxReading r = reading(*edit, constructionBox(parkOfDimension[Index])); r.read()) {
         edit->setText(QString::fromStdString(m_state.Prevodnik().RoundX(r.value).toString()));
     } else if (r.refusal != Refusal::Empty) {
         refuse(*edit, r, 48);

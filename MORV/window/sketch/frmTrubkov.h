@@ -35,14 +35,15 @@ public:
     //! Draws the quarter sheet and shows the counts; dimensions the layout refuses (faulty,
     //! overlapping tubes, a tube not inside the shell, a grid too fine to draw) are refused
     //! with a message saying why and the window is hidden. A dimension whose text the reader
-    //! refuses (`readBox`, in m) is named in the message, quoted.
+    //! refuses (`readBox` as its construction box reads it: in m, above 0) is named in the
+    //! message, quoted.
     void cmdKresli_Click();
     //! Writes the dimensions, the counts and the arrangement back into the main window's
     //! boxes (the main window's task state follows their change) and closes the window. Every
-    //! box is read first as the main window's boxes are read (`readBox`: lengths in m, counts
-    //! from 1 to 32767): a box the reader refuses, a count beyond what the construction holds
-    //! among them, is named in a message, nothing is written and the window stays open with its
-    //! counts.
+    //! box is read first as its construction box is read (`readBox`: lengths in m above 0,
+    //! counts whole from 1 to 32767): a box the reader refuses, a fraction of a count or a count
+    //! beyond what the construction holds among them, is named in a message, nothing is written
+    //! and the window stays open with its counts.
     void cmdKonc_Click();
     //! Enter in a dimension box: the typed value (a number, or a number and a unit) is
     //! converted into m and shown rounded, and the focus moves on; a refused text stays with

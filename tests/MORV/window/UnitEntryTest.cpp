@@ -8,6 +8,8 @@
 
 #include "MORV/window/UnitEntry.h"
 #include "MORV/window/Vypocet.h"
+#include "Platform/Conversions.h"
+#include "Platform/ItemFile.h"
 #include "ToviC/Tovi.h"
 
 #include <QLabel>
@@ -72,7 +74,7 @@ const ReadCase readCases[] = {
     {"\u201310 C", morv::temperatureBox, Refusal::None, -10},
     {"\u201210 C", morv::temperatureBox, Refusal::None, -10},
     {"\u201410 C", morv::temperatureBox, Refusal::NoNumber, 0},
-    {"\u20135", morv::flowBox, Refusal::None, -5},
+    {"\u20135", morv::temperatureBox, Refusal::None, -5},
     // A unit with no number.
     {"C", morv::temperatureBox, Refusal::NoNumber, 0},
     {"F", morv::temperatureBox, Refusal::NoNumber, 0},
@@ -98,11 +100,15 @@ const ReadCase readCases[] = {
     {"5 kg/", morv::flowBox, Refusal::OtherQuantity, 0},
     {"", morv::flowBox, Refusal::Empty, 0},
     {" \t\u00A0", morv::flowBox, Refusal::Empty, 0},
-    // Counts from 1 to 32767; a count is rounded by the transfer, not here.
+    // Counts are whole numbers from 1 to 32767: a fraction of a tube is refused, not rounded.
     {"-3", morv::countBox, Refusal::OutOfRange, 0},
     {"0", morv::countBox, Refusal::OutOfRange, 0},
     {"0.5", morv::countBox, Refusal::OutOfRange, 0},
-    {"100.4", morv::countBox, Refusal::None, 100.4},
+    {"100.4", morv::countBox, Refusal::OutOfRange, 0},
+    {"20.5", morv::countBox, Refusal::OutOfRange, 0},
+    {"1.5", morv::countBox, Refusal::OutOfRange, 0},
+    {"20.0", morv::countBox, Refusal::None, 20},
+    {"1", morv::countBox, Refusal::None, 1},
     {"32767", morv::countBox, Refusal::None, 32767},
     {"32 768", morv::countBox, Refusal::OutOfRange, 0},
     {"-32768", morv::codeBox, Refusal::None, -32768},
@@ -111,6 +117,36 @@ const ReadCase readCases[] = {
     {"1E39", morv::lengthBox, Refusal::OutOfRange, 0},
     {"1E999", morv::flowBox, Refusal::OutOfRange, 0},
     {"1E308 km", morv::lengthBox, Refusal::OutOfRange, 0},
+    // Physical ranges, each bound itself in or out: flows, the duty and the area from 0 (an
+    // unknown's estimate may be 0), temperatures from absolute zero (0 K = -273.15 °C, and
+    // -460 °F = (-460 - 32) / 1.8 = -273.33 °C below it), pressures and lengths above 0, the
+    // inert fraction from 0 to below 1; a value that rounds in single precision onto an open
+    // bound is on it.
+    {"0", morv::flowBox, Refusal::None, 0},
+    {"-0.001", morv::flowBox, Refusal::Bound, 0},
+    {"-1 kg/h", morv::flowBox, Refusal::Bound, 0},
+    {"0", morv::dutyBox, Refusal::None, 0},
+    {"-5", morv::dutyBox, Refusal::Bound, 0},
+    {"0", morv::areaBox, Refusal::None, 0},
+    {"-1", morv::areaBox, Refusal::Bound, 0},
+    {"-273.15", morv::temperatureBox, Refusal::None, -273.15},
+    {"0 K", morv::temperatureBox, Refusal::None, -273.15},
+    {"-273.16", morv::temperatureBox, Refusal::Bound, 0},
+    {"-1 K", morv::temperatureBox, Refusal::Bound, 0},
+    {"-460 F", morv::temperatureBox, Refusal::Bound, 0},
+    {"0", morv::pressureBox, Refusal::Bound, 0},
+    {"-0.1", morv::pressureBox, Refusal::Bound, 0},
+    {"1 Pa", morv::pressureBox, Refusal::None, 1e-6},
+    {"1E-50", morv::pressureBox, Refusal::Bound, 0},
+    {"0", morv::lengthBox, Refusal::Bound, 0},
+    {"0.001 mm", morv::lengthBox, Refusal::None, 1e-6},
+    {"0", morv::inertBox, Refusal::None, 0},
+    {"0.999", morv::inertBox, Refusal::None, 0.999},
+    {"1", morv::inertBox, Refusal::Bound, 0},
+    {"0.99999999", morv::inertBox, Refusal::Bound, 0},
+    {"-0.01", morv::inertBox, Refusal::Bound, 0},
+    // A number without bounds takes any number its field holds.
+    {"-1E30", morv::numberBox, Refusal::None, -1e30},
 };
 
 TEST_P(Reader, ReadsANumberAndAUnitOfTheBoxesQuantityOrRefuses) {
@@ -157,6 +193,9 @@ TEST(ReaderDifference, TypedUnitsGiveDifferences) {
     EXPECT_NEAR(morv::readBoxText("2 °C", morv::temperatureBox, units, true).value, 2.0, 1e-9);
     EXPECT_NEAR(morv::readBoxText("5 deg", morv::temperatureBox, units, true).value, 5.0, 1e-9);
     EXPECT_NEAR(morv::readBoxText("\u22125 deg", morv::temperatureBox, units, true).value, -5.0, 1e-9);
+    // A step may go down: no bound of the quantity limits a difference.
+    EXPECT_EQ(morv::readBoxText("-5", morv::flowBox, units, true).value, -5.0);
+    EXPECT_EQ(morv::readBoxText("-300", morv::temperatureBox, units, true).value, -300.0);
 }
 
 // Arbitrary texts of digits, signs, dashes, separators, blanks of every kind, letters and unit
@@ -167,8 +206,8 @@ TEST(ReaderArbitraryTexts, AreReadOrRefusedWithAVisibleReason) {
         "0",  "1",      "5",      "9",      "-",      "+",      ".", ",",    "E",   "e", " ",
         "\t", "\u00A0", "\u202F", "\u2212", "\u2013", "\u2014", "m", "k",    "g",   "/", "*",
         "2",  "(",      ")",      "C",      "F",      "s",      "h", "\xC2", "bar", "N"};
-    const BoxQuantity quantities[] = {morv::flowBox, morv::temperatureBox, morv::countBox, morv::codeBox,
-                                      morv::numberBox};
+    const BoxQuantity quantities[] = {morv::flowBox,   morv::temperatureBox, morv::countBox, morv::codeBox,
+                                      morv::numberBox, morv::pressureBox,    morv::inertBox};
     tovi::Tovi units;
     uint32_t seed = 2024;
     auto next = [&seed] {
@@ -187,7 +226,10 @@ TEST(ReaderArbitraryTexts, AreReadOrRefusedWithAVisibleReason) {
                 EXPECT_TRUE(std::isfinite(static_cast<float>(r.value))) << morv::visibleText(text);
                 if (q.field == morv::BoxField::Count) {
                     EXPECT_GE(r.value, 1.0) << morv::visibleText(text);
+                    EXPECT_EQ(static_cast<float>(r.value), std::floor(static_cast<float>(r.value)))
+                        << morv::visibleText(text);
                 }
+                EXPECT_GE(static_cast<float>(r.value), q.lower) << morv::visibleText(text);
                 continue;
             }
             const std::string reason = morv::refusalReason(r);
@@ -213,6 +255,82 @@ TEST(ReaderQuantities, EachBoxHasTheQuantityOfItsField) {
     }
     EXPECT_STREQ(morv::constructionBox(18).unit, "m2*K/W");
     EXPECT_STREQ(morv::constructionBox(21).unit, "W/m/K");
+}
+
+// The physical range of each construction box: what lies outside is refused, the edge of a
+// closed range and a value just inside an open one are read. Lengths, diameters, pitches, the
+// spacing and the nozzles above 0; counts whole from 1; the arrangement 0 or 1; the relative
+// baffle height between 0 and 1; the roughness and the fouling factors from 0; the
+// counter-current index from 0 to 1; the wall conductivity above 0; the voidage, a result,
+// unbounded.
+TEST(ReaderQuantities, EachConstructionBoxRefusesWhatLiesOutsideItsPhysicalRange) {
+    struct Range {
+        int box;
+        std::vector<const char*> refused, read;
+    };
+    const Range ranges[] = {
+        {0, {"0", "-0.6"}, {"0.001", "600 mm"}},
+        {1, {"0", "-0.025"}, {"0.001"}},
+        {2, {"0", "-0.002"}, {"0.001"}},
+        {3, {"0", "-3"}, {"0.05"}},
+        {4, {"0", "20.5", "1.5", "226.4"}, {"1", "226"}},
+        {5, {"0", "2.5"}, {"1", "4"}},
+        {6, {"0", "-0.032"}, {"0.001"}},
+        {7, {"0"}, {"0.0277"}},
+        {8, {"0", "-5"}, {"0.001"}},
+        {9, {"0", "1", "-0.3", "1.2"}, {"0.001", "0.7", "0.999"}},
+        {10, {"0", "16.5"}, {"1", "32767"}},
+        {11, {"0", "-20"}, {"1"}},
+        {12, {"2", "-1"}, {"0", "1"}},
+        {13, {"0"}, {"0.2"}},
+        {14, {"-0.1"}, {"0.1"}},
+        {15, {"0"}, {"0.15"}},
+        {16, {"0"}, {"0.15"}},
+        {17, {"-1E-05", "-0.01 mm"}, {"0", "1E-05"}},
+        {18, {"-0.000176"}, {"0", "0.000176"}},
+        {19, {"-3", "-1E-09"}, {"0", "0.0001"}},
+        {20, {"-0.5", "1.5"}, {"0", "0.5", "1"}},
+        {21, {"0", "-45"}, {"0.01", "45"}},
+        {22, {}, {"-5", "0", "5"}},
+    };
+    tovi::Tovi units;
+    for (const char sep : {'.', ','}) {
+        platform::DecimalSeparatorScope region(sep);
+        for (const Range& range : ranges) {
+            const BoxQuantity q = morv::constructionBox(range.box);
+            for (const char* text : range.refused) {
+                const morv::BoxReading r = morv::readBoxText(text, q, units);
+                EXPECT_TRUE(r.refusal == Refusal::Bound || r.refusal == Refusal::OutOfRange)
+                    << range.box << " " << text;
+            }
+            for (const char* text : range.read)
+                EXPECT_TRUE(morv::readBoxText(text, q, units).read()) << range.box << " " << text;
+        }
+    }
+}
+
+// No stored construction is refused: every record of the shipped catalogue reads in every
+// construction box (items 2 to 23 in the order of the boxes 0 to 21), with the inner diameter
+// not above the outer.
+TEST(ReaderQuantities, EveryCatalogueRecordLiesWithinTheRanges) {
+    tovi::Tovi units;
+    platform::DecimalSeparatorScope point('.');
+    platform::ItemReader in(MORV_CATALOGUE);
+    int records = 0;
+    while (!in.atEnd()) {
+        const std::string code = in.readString();
+        double values[22];
+        for (int i = 0; i < 22; ++i) {
+            values[i] = in.readDouble();
+            const morv::BoxReading r =
+                morv::readBoxText(platform::pointText(values[i]), morv::constructionBox(i), units);
+            EXPECT_TRUE(r.read()) << code << " box " << i << ": " << morv::refusalReason(r);
+        }
+        in.readDouble(); // the flow arrangement, which no construction box holds
+        EXPECT_EQ(morv::innerDiameterReason(values[2], values[1]), "") << code;
+        ++records;
+    }
+    EXPECT_EQ(records, 64);
 }
 
 // A message quotes a refused text with every character that shows nothing written out, whole
@@ -258,7 +376,7 @@ TEST(ReaderMessages, QuoteTheTextWithItsInvisibleCharactersShown) {
               "Nelze přečíst: Průtok!\r\nV textu \"85 deg\" jednotka \"deg\" neurčuje teplotní stupnici "
               "(zadejte °C, °F nebo K).");
     EXPECT_EQ(message("-3", morv::countBox),
-              "Mimo rozsah: Průtok!\r\nV textu \"-3\" není počet od 1 do 32767.");
+              "Mimo rozsah: Průtok!\r\nV textu \"-3\" není celý počet od 1 do 32767.");
     EXPECT_EQ(message("40000", morv::codeBox),
               "Mimo rozsah: Průtok!\r\nV textu \"40000\" není celé číslo od -32768 do 32767.");
     EXPECT_EQ(message("1E39", morv::flowBox),
@@ -305,8 +423,8 @@ const Typed typedCases[] = {
     {"txtPar_0", "26 570", "2.6570E+04", nullptr},
     {"txtPar_0", "2\u00A0000", "2000.00", nullptr},
     {"txtPar_1", "26\u202F570", "2.6570E+04", nullptr},
-    {"txtPar_0", "\u22125", "-5.0000", nullptr},
-    {"txtPar_0", "\u20135", "-5.0000", nullptr},
+    {"txtPar_2", "\u22125", "-5.0000", nullptr},
+    {"txtPar_0", "\u20135", nullptr, "Číslo v textu \"\u20135\" musí být nejméně 0 kg/s.", true},
     {"txtPar_1", "2 kg/m3", nullptr, "V textu \"2 kg/m3\" je jednotka \"kg/m3\" jiné veličiny než kg/s."},
     {"txtPar_1", "\t5 bar", nullptr, "V textu \"<TAB>5 bar\" je jednotka \"bar\" jiné veličiny než kg/s."},
     {"txtPar_0", "5 xyz", nullptr, "V textu \"5 xyz\" je neznámá jednotka \"xyz\"."},
@@ -341,15 +459,54 @@ const Typed typedCases[] = {
     {"txtPark_3", "85 F", nullptr, "V textu \"85 F\" je jednotka \"F\" jiné veličiny než m."},
     {"txtPark_4", "226", "226.00", nullptr},
     {"txtPark_4", "226 m2", nullptr, "V textu \"226 m2\" je jednotka \"m2\", ale pole je bez jednotky."},
-    {"txtPark_4", "40000", nullptr, "V textu \"40000\" není počet od 1 do 32767.", true},
-    {"txtPark_5", "0", nullptr, "V textu \"0\" není počet od 1 do 32767.", true},
-    {"txtPark_10", "-3", nullptr, "V textu \"-3\" není počet od 1 do 32767.", true},
-    {"txtPark_11", "\u22123", nullptr, "V textu \"\u22123\" není počet od 1 do 32767.", true},
+    {"txtPark_4", "40000", nullptr, "V textu \"40000\" není celý počet od 1 do 32767.", true},
+    {"txtPark_5", "0", nullptr, "V textu \"0\" není celý počet od 1 do 32767.", true},
+    {"txtPark_10", "-3", nullptr, "V textu \"-3\" není celý počet od 1 do 32767.", true},
+    {"txtPark_11", "\u22123", nullptr, "V textu \"\u22123\" není celý počet od 1 do 32767.", true},
     {"txtPark_12", "40000", nullptr, "V textu \"40000\" není celé číslo od -32768 do 32767.", true},
     {"txtPark_18", "2 mm2*K/W", "2.0000E-06", nullptr},
     {"txtSl_18", "0.05 m/m", "0.050000", nullptr},
     {"txtSl_18", "5 %", nullptr, "V textu \"5 %\" je neznámá jednotka \"%\"."},
     {"txtPar_0", "1E999", nullptr, "Číslo v textu \"1E999\" je mimo rozsah.", true},
+    // Physical ranges: a number outside is refused by the bound it passes ("#" stands for the
+    // desktop's separator), the edge of a closed range is read.
+    {"txtPar_0", "0", "0.0000E00", nullptr},
+    {"txtPar_1", "-0.5", nullptr, "Číslo v textu \"-0.5\" musí být nejméně 0 kg/s.", true},
+    {"txtPar_2", "-273.15", "-273.15", nullptr},
+    {"txtPar_3", "0 K", "-273.15", nullptr},
+    {"txtPar_4", "-274", nullptr, "Číslo v textu \"-274\" musí být nejméně -273#15 °C.", true},
+    {"txtPar_5", "-500 F", nullptr, "Číslo v textu \"-500 F\" musí být nejméně -273#15 °C.", true},
+    {"txtPar_6", "-100", nullptr, "Číslo v textu \"-100\" musí být nejméně 0 kW.", true},
+    {"txtPar_7", "-42761", nullptr, "Číslo v textu \"-42761\" musí být nejméně 0 m2.", true},
+    {"txtPtr", "0", nullptr, "Číslo v textu \"0\" musí být větší než 0 MPa.", true},
+    {"txtPpl", "-1 bar", nullptr, "Číslo v textu \"-1 bar\" musí být větší než 0 MPa.", true},
+    {"txtPark_0", "0", nullptr, "Číslo v textu \"0\" musí být větší než 0 m.", true},
+    {"txtPark_1", "-25 mm", nullptr, "Číslo v textu \"-25 mm\" musí být větší než 0 m.", true},
+    {"txtPark_2", "0.03", nullptr, "Vnitřní průměr trubky 0#03 m je větší než vnější 0#025 m.", true},
+    {"txtPark_2", "0.025", "0.025000", nullptr},
+    {"txtPark_3", "0", nullptr, "Číslo v textu \"0\" musí být větší než 0 m.", true},
+    {"txtPark_4", "20.5", nullptr, "V textu \"20.5\" není celý počet od 1 do 32767.", true},
+    {"txtPark_5", "1.5", nullptr, "V textu \"1.5\" není celý počet od 1 do 32767.", true},
+    {"txtPark_6", "0", nullptr, "Číslo v textu \"0\" musí být větší než 0 m.", true},
+    {"txtPark_7", "-0.0277", nullptr, "Číslo v textu \"-0.0277\" musí být větší než 0 m.", true},
+    {"txtPark_8", "0", nullptr, "Číslo v textu \"0\" musí být větší než 0 m.", true},
+    {"txtPark_9", "1", nullptr, "Číslo v textu \"1\" musí být menší než 1.", true},
+    {"txtPark_9", "0", nullptr, "Číslo v textu \"0\" musí být větší než 0.", true},
+    {"txtPark_12", "2", nullptr, "Číslo v textu \"2\" musí být nejvýše 1.", true},
+    {"txtPark_12", "1", "1.0000", nullptr},
+    {"txtPark_13", "0", nullptr, "Číslo v textu \"0\" musí být větší než 0 m.", true},
+    {"txtPark_16", "-0.15", nullptr, "Číslo v textu \"-0.15\" musí být větší než 0 m.", true},
+    {"txtPark_17", "-1E-05", nullptr, "Číslo v textu \"-1E-05\" musí být nejméně 0 m.", true},
+    {"txtPark_17", "0", "0.0000E00", nullptr},
+    {"txtPark_18", "-0.000176", nullptr, "Číslo v textu \"-0.000176\" musí být nejméně 0 m2*K/W.", true},
+    {"txtPark_19", "-3", nullptr, "Číslo v textu \"-3\" musí být nejméně 0 m2*K/W.", true},
+    {"txtPark_19", "0", "0.0000E00", nullptr},
+    {"txtPark_20", "1.5", nullptr, "Číslo v textu \"1.5\" musí být nejvýše 1.", true},
+    {"txtPark_20", "1", "1.0000", nullptr},
+    {"txtPark_21", "0", nullptr, "Číslo v textu \"0\" musí být větší než 0 W/m/K.", true},
+    {"txtSl_18", "1", nullptr, "Číslo v textu \"1\" musí být menší než 1.", true},
+    {"txtSl_18", "-0.01", nullptr, "Číslo v textu \"-0.01\" musí být nejméně 0.", true},
+    {"txtSl_18", "0", "0.0000E00", nullptr},
 };
 
 // Enter shows the value in the box's unit and moves on, or refuses the text with one message
@@ -369,8 +526,10 @@ TEST_P(TypedBox, IsShownInTheBoxesUnitOrRefusedByEnterAndByTheCalculation) {
         EXPECT_TRUE(boxes.boxes().empty()) << boxes.boxes()[0].text;
         return;
     }
+    std::string reason = c.reason;
+    std::replace(reason.begin(), reason.end(), '#', sep);
     const std::string message = std::string(c.outOfRange ? "Mimo rozsah: " : "Nelze přečíst: ") +
-                                morv::boxPlace(*window, b) + "!\r\n" + c.reason;
+                                morv::boxPlace(*window, b) + "!\r\n" + reason;
     ASSERT_EQ(boxes.boxes().size(), 1u);
     EXPECT_EQ(boxes.boxes()[0].text, message);
     EXPECT_EQ(b.text(), text);

@@ -8,10 +8,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 
 #include <cmath>
+#include <functional>
 
 using morv::program;
 using morvtest::MainWindowTest;
@@ -102,7 +104,7 @@ TEST_F(Transfer, BoxesReachTheirFieldsInTheModelsUnits) {
         };
         box("txtPtr")->setText(dec("0.2"));
         box("txtNum")->setText(dec("7.5"));
-        box("txtPark", 4)->setText(dec("100.4"));
+        box("txtPark", 4)->setText(dec("100.0"));
         box("txtPar", 0)->setText(dec("26.78"));
         control<QCheckBox>("chkPar_3")->setTristate(true);
         control<QCheckBox>("chkPar_3")->setCheckState(Qt::PartiallyChecked);
@@ -227,6 +229,71 @@ TEST_F(Transfer, LoadedTaskShownAndTransferredBackGivesTheSameFields) {
     EXPECT_EQ(m.TrubKap, tubeLiquid);
     EXPECT_EQ(m.PlastKap, shellLiquid);
     EXPECT_EQ(m.Natok, layout);
+    EXPECT_TRUE(boxes.boxes().empty());
+}
+
+// No stored task is refused by the ranges of the boxes: each sample task, shown, goes back into
+// the model with no message, under either separator.
+TEST_F(Transfer, EverySampleTaskLiesWithinTheRanges) {
+    const QStringList tasks = QDir(QStringLiteral(MORV_SAMPLE_TASKS)).entryList({QStringLiteral("*.dat")});
+    ASSERT_GE(tasks.size(), 2);
+    for (char sep : {'.', ','})
+        for (const QString& task : tasks) {
+            SCOPED_TRACE(task.toStdString() + " '" + sep + "'");
+            platform::DecimalSeparatorScope scope(sep);
+            ASSERT_EQ(morv::loadTask(program(), std::string(MORV_SAMPLE_TASKS) + "/" + task.toStdString()),
+                      0);
+            morv::ZobrazData(*window);
+            try {
+                morv::PrevezmiZadani(*window);
+            } catch (const platform::RunTimeError& e) {
+                ADD_FAILURE() << morv::refusedBoxMessage(*window, e);
+            }
+            EXPECT_TRUE(boxes.boxes().empty());
+        }
+}
+
+// The edge of each closed range goes into the model: a flow, the duty and the area of 0 (an
+// unknown's estimate), absolute zero, a clean wall, an arrangement and an index of 1, no inerts,
+// an inner diameter equal to the outer.
+TEST_F(Transfer, EdgesOfTheRangesReachTheModel) {
+    struct Edge {
+        const char* box;
+        int index;
+        const char* text; //!< with "." for the desktop's separator
+        std::function<double()> field;
+        double value;
+    };
+    const Edge edges[] = {
+        {"txtPar", 0, "0", [] { return he().Tr().m(); }, 0},
+        {"txtPar", 1, "0", [] { return he().Pl().m(); }, 0},
+        {"txtPar", 2, "-273.15", [] { return double(he().Ttrubi); }, double(-273.15f)},
+        {"txtPar", 5, "0 K", [] { return double(he().Tplasto); }, double(-273.15f)},
+        {"txtPar", 6, "0", [] { return he().Q; }, 0},
+        {"txtPar", 7, "0", [] { return double(he().Plocha); }, 0},
+        {"txtPark", 2, "0.025", [] { return double(he().Dtrubi); }, double(0.025f)},
+        {"txtPark", 12, "1", [] { return double(he().Uspor); }, 1},
+        {"txtPark", 17, "0", [] { return double(he().Drsnost); }, 0},
+        {"txtPark", 18, "0", [] { return double(he().Zneci); }, 0},
+        {"txtPark", 19, "0", [] { return double(he().Zneco); }, 0},
+        {"txtPark", 20, "1", [] { return double(he().indProti); }, 1},
+        {"txtPark", 20, "0", [] { return double(he().indProti); }, 0},
+        {"txtSl", 18, "0", [] { return double(program().Kondenzator().Xinert); }, 0},
+    };
+    for (char sep : {'.', ','}) {
+        platform::DecimalSeparatorScope scope(sep);
+        writeWith(sep);
+        for (const Edge& e : edges) {
+            SCOPED_TRACE(std::string(e.box) + "_" + std::to_string(e.index) + " " + e.text + " '" + sep +
+                         "'");
+            QLineEdit& b = *box(e.box, e.index);
+            const QString before = b.text();
+            b.setText(QString::fromUtf8(e.text).replace('.', QChar(sep)));
+            EXPECT_NO_THROW(morv::PrevezmiZadani(*window));
+            EXPECT_EQ(e.field(), e.value);
+            b.setText(before);
+        }
+    }
     EXPECT_TRUE(boxes.boxes().empty());
 }
 

@@ -194,9 +194,10 @@ struct RefusalCase {
     bool sample;     //!< the sample task loaded and shown first
     const char* box; //!< a box then given another text ("" none)
     const char* text;
-    const char* named;  //!< the box the transfer cannot read, as the message names it ("" none)
-    const char* reason; //!< the reason of its refusal, the line after its name
-    bool basic;         //!< the message that the basic tab is incomplete, with that tab shown
+    const char* named;       //!< the box the transfer cannot read, as the message names it ("" none)
+    const char* reason;      //!< the reason of its refusal, the line after its name
+    bool basic;              //!< the message that the basic tab is incomplete, with that tab shown
+    bool outOfRange = false; //!< the box refused as a number outside its range
 };
 
 std::ostream& operator<<(std::ostream& os, const RefusalCase& c) {
@@ -216,7 +217,9 @@ TEST_P(CompositionRefused, MessageNamesWhatIsMissingWithoutAQuestion) {
     control<QTabWidget>("SSTab1")->setCurrentIndex(3);
     boxes.answer(platform::answer::Ok);
     press();
-    std::string expected = *c.named ? std::string("Nelze přečíst: ") + c.named + "!\r\n" + c.reason : "";
+    std::string expected = *c.named ? std::string(c.outOfRange ? "Mimo rozsah: " : "Nelze přečíst: ") +
+                                          c.named + "!\r\n" + c.reason
+                                    : "";
     if (c.basic) expected += (expected.empty() ? "" : "\r\n") + precondition;
     ASSERT_EQ(boxes.boxes().size(), 1u);
     EXPECT_EQ(boxes.boxes()[0].text, expected);
@@ -230,27 +233,30 @@ TEST_P(CompositionRefused, MessageNamesWhatIsMissingWithoutAQuestion) {
 const char* const tubeFlow = "Průtok (kg/s) - Trubkový prostor na listu 'Základní'";
 const char* const inerts = "Obsah inertů (mol.zlomek) na listu 'Složení proudů'";
 const char* const tubePressure = "Tlak na vstupu do trubek (MPa) na listu 'Základní'";
+const char* const shellPressure = "Tlak na vstupu do pláště (MPa) na listu 'Základní'";
+const char* const noPressure = "Číslo v textu \"0\" musí být větší než 0 MPa.";
 const char* const empty = "Pole je prázdné.";
 
 INSTANTIATE_TEST_SUITE_P(
     Composition, CompositionRefused,
-    ::testing::Values(RefusalCase{"FreshStartWithEveryBoxEmpty", '.', false, "", "", tubeFlow, empty, true},
-                      RefusalCase{"TemperatureBoxEmpty", '.', true, "txtPar_4", "",
-                                  "Výstupní teplota (°C) - Trubkový prostor na listu 'Základní'", empty,
-                                  true},
-                      RefusalCase{"ShellPressureZero", '.', true, "txtPpl", "0", "", "", true},
-                      RefusalCase{"TubePressureZero", ',', true, "txtPtr", "0", "", "", true},
-                      RefusalCase{"ShellFlowZero", '.', true, "txtPar_1", "0", "", "", true},
-                      // The basic tab is complete: only the box that cannot be read is named.
-                      RefusalCase{"InertsBoxEmpty", '.', true, "txtSl_18", "", inerts, empty, false},
-                      RefusalCase{"InertsBoxEmpty", ',', true, "txtSl_18", "", inerts, empty, false},
-                      RefusalCase{"PressureLeftWithTheUnitOfAMass", '.', true, "txtPtr", "3 kg", tubePressure,
-                                  "V textu \"3 kg\" je jednotka \"kg\" jiné veličiny než MPa.", false},
-                      RefusalCase{"PressureLeftWithTheUnitOfAMass", ',', true, "txtPtr", "3 kg", tubePressure,
-                                  "V textu \"3 kg\" je jednotka \"kg\" jiné veličiny než MPa.", false},
-                      RefusalCase{"LengthWithACommaWhereThePointIsTheSeparator", '.', true, "txtPark_3",
-                                  "2,2", "Délka trubek na listu 'Konstrukční'",
-                                  "V textu \"2,2\" je čárka, ale desetinným oddělovačem je tečka.", false}),
+    ::testing::Values(
+        RefusalCase{"FreshStartWithEveryBoxEmpty", '.', false, "", "", tubeFlow, empty, true},
+        RefusalCase{"TemperatureBoxEmpty", '.', true, "txtPar_4", "",
+                    "Výstupní teplota (°C) - Trubkový prostor na listu 'Základní'", empty, true},
+        // A pressure of 0 lies outside the range of the box, which is named.
+        RefusalCase{"ShellPressureZero", '.', true, "txtPpl", "0", shellPressure, noPressure, false, true},
+        RefusalCase{"TubePressureZero", ',', true, "txtPtr", "0", tubePressure, noPressure, false, true},
+        RefusalCase{"ShellFlowZero", '.', true, "txtPar_1", "0", "", "", true},
+        // The basic tab is complete: only the box that cannot be read is named.
+        RefusalCase{"InertsBoxEmpty", '.', true, "txtSl_18", "", inerts, empty, false},
+        RefusalCase{"InertsBoxEmpty", ',', true, "txtSl_18", "", inerts, empty, false},
+        RefusalCase{"PressureLeftWithTheUnitOfAMass", '.', true, "txtPtr", "3 kg", tubePressure,
+                    "V textu \"3 kg\" je jednotka \"kg\" jiné veličiny než MPa.", false},
+        RefusalCase{"PressureLeftWithTheUnitOfAMass", ',', true, "txtPtr", "3 kg", tubePressure,
+                    "V textu \"3 kg\" je jednotka \"kg\" jiné veličiny než MPa.", false},
+        RefusalCase{"LengthWithACommaWhereThePointIsTheSeparator", '.', true, "txtPark_3", "2,2",
+                    "Délka trubek na listu 'Konstrukční'",
+                    "V textu \"2,2\" je čárka, ale desetinným oddělovačem je tečka.", false}),
     [](const auto& info) {
         return std::string(info.param.name) + (info.param.sep == ',' ? "Comma" : "Point");
     });
@@ -386,10 +392,10 @@ TEST_F(Composition, TubesThatDoNotFitTheShellGiveTheNegativeReynoldsMessage) {
     EXPECT_FALSE(control<QLineEdit>("txtSl_1")->text().isEmpty()) << "the properties stay shown";
 }
 
-// A minus pasted from a document reads as the hyphen does: with a negative tube flow the
-// composition entry asks for the basic data and the calculation finds them unreal, whichever
-// of the three forms the flow was typed with, under either decimal separator.
-TEST_F(Composition, PastedMinusFormsOfTheTubeFlowGiveTheMessagesOfTheHyphen) {
+// A minus pasted from a document reads as the hyphen does: a negative tube flow is refused by
+// name, by the composition entry and by the calculation alike, whichever of the three forms the
+// flow was typed with, under either decimal separator.
+TEST_F(Composition, PastedMinusFormsOfTheTubeFlowAreRefusedAsTheHyphenIs) {
     for (const char sep : {'.', ','}) {
         platform::DecimalSeparatorScope scope(sep);
         loadSample();
@@ -401,9 +407,11 @@ TEST_F(Composition, PastedMinusFormsOfTheTubeFlowGiveTheMessagesOfTheHyphen) {
             press();
             boxes.answer(platform::answer::Ok);
             QTest::mouseClick(control<QPushButton>("cmdVypoc"), Qt::LeftButton);
+            const std::string refused = std::string("Mimo rozsah: ") + tubeFlow + "!\r\nČíslo v textu \"" +
+                                        flow + "\" musí být nejméně 0 kg/s.";
             ASSERT_EQ(messages().size(), 2u);
-            EXPECT_EQ(messages()[0], precondition);
-            EXPECT_EQ(messages()[1], "Nerálná základní data! Zkontrolujte!");
+            EXPECT_EQ(messages()[0], refused);
+            EXPECT_EQ(messages()[1], refused);
             EXPECT_TRUE(modalsShown.empty());
         }
     }

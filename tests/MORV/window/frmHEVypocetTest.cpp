@@ -154,42 +154,111 @@ TEST_P(Refusals, ShowTheirMessageAndStop) {
     EXPECT_EQ(morvtest::differences(morvtest::shownState(*window), shown), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Driver, Refusals,
-    ::testing::Values(
-        Refusal{"BothMediaLiquid", [](auto&, morv::frmHE& w) { w.cmbSkT->setCurrentText("kapalné"); },
-                "Aspoň jedno médium musí být plynné!", 48},
-        Refusal{"ShortTubes", [](auto&, morv::frmHE& w) { text(w, "txtPark_3", "0.049"); },
-                "Nerálná konstrukční data! Zkontrolujte!", 16},
-        Refusal{"TinyFlow", [](auto&, morv::frmHE& w) { text(w, "txtPar_1", "0.0002"); },
-                "Nerálná základní data! Zkontrolujte!", 16},
-        Refusal{"CondensingInletColderThanTheWater",
-                [](auto&, morv::frmHE& w) {
-                    text(w, "txtPar_3", "15");
-                    text(w, "txtPar_5", "10");
-                },
-                "Vstupní teplota kondenzovaného proudu musí být vyšší,\r\nnež kondenzačního!", 16},
-        Refusal{
-            "FourUnknowns", [](auto&, morv::frmHE& w) { w.chkPar[2]->setChecked(true); },
-            "Nevybrali jste správně 3 neznámé k výpočtu!\r\nNebo zadáváte přeurčené známé (Q a údaje jednoho "
-            "proudu)",
-            16},
-        Refusal{"NoComposition", [](auto&, morv::frmHE&) { program().Vymenik().TrbP = platform::Variant(); },
-                "Zkontrolujte, zda bylo zadáno a spočteno složení proudů!", 48},
-        Refusal{
-            "UnreadableBox", [](auto&, morv::frmHE& w) { text(w, "txtPar_3", ""); },
-            "Nelze přečíst: Vstupní teplota (°C) - Prostor pláště na listu 'Základní'!\r\nPole je prázdné.",
-            16},
-        Refusal{
-            "WaterTooLittleForFixedWater",
-            [](auto&, morv::frmHE& w) {
-                for (int i = 0; i < 8; ++i)
-                    w.chkPar[static_cast<size_t>(i)]->setChecked(i == 5 || i == 6 || i == 7);
-                text(w, "txtPar_0", "0.5");
-            },
-            "Zadané množství chladící vody nestačí na zkondenzování!\r\nPotřebujete min. 26.7407 kg/s vody",
-            48}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Driver, Refusals,
+                         ::
+                             testing::Values(Refusal{"BothMediaLiquid",
+                                                     [](auto&, morv::frmHE& w) {
+                                                         w.cmbSkT->setCurrentText("kapalné");
+                                                     },
+                                                     "Aspoň jedno médium musí být plynné!", 48},
+                                             Refusal{
+                                                 "ShortTubes",
+                                                 [](auto&, morv::frmHE& w) { text(w, "txtPark_3", "0.049"); },
+                                                 "Nerálná konstrukční data! Zkontrolujte!", 16},
+                                             Refusal{
+                                                 "TinyFlow",
+                                                 [](auto&, morv::frmHE& w) { text(w, "txtPar_1", "0.0002"); },
+                                                 "Nerálná základní data! Zkontrolujte!", 16},
+                                             Refusal{"CondensingInletColderThanTheWater",
+                                                     [](auto&, morv::frmHE& w) {
+                                                         text(w, "txtPar_3", "15");
+                                                         text(w, "txtPar_5", "10");
+                                                     },
+                                                     "Vstupní teplota kondenzovaného proudu musí být "
+                                                     "vyšší,\r\nnež kondenzačního!",
+                                                     16},
+                                             Refusal{
+                                                 "FourUnknowns",
+                                                 [](auto&, morv::frmHE& w) { w.chkPar[2]->setChecked(true); },
+                                                 "Nevybrali jste správně 3 neznámé k výpočtu!\r\nNebo "
+                                                 "zadáváte přeurčené známé (Q a údaje jednoho "
+                                                 "proudu)",
+                                                 16},
+                                             Refusal{
+                                                 "NoComposition",
+                                                 [](auto&, morv::frmHE&) {
+                                                     program().Vymenik().TrbP = platform::Variant();
+                                                 },
+                                                 "Zkontrolujte, zda bylo zadáno a spočteno složení proudů!",
+                                                 48},
+                                             Refusal{"UnreadableBox",
+                                                     [](auto&, morv::frmHE& w) { text(w, "txtPar_3", ""); },
+                                                     "Nelze přečíst: Vstupní teplota (°C) - Prostor pláště "
+                                                     "na listu 'Základní'!\r\nPole je prázdné.",
+                                                     16},
+                                             // Inputs outside their physical range are named before any check
+                                             // of the calculation; the window keeps them as typed.
+                                             Refusal{
+                                                 "OutsideFoulingNegative",
+                                                 [](auto&, morv::frmHE& w) { text(w, "txtPark_19", "-3"); },
+                                                 "Mimo rozsah: Faktor znečištění vně trubek na listu "
+                                                 "'Konstrukční'!\r\nČíslo v textu \"-3\" "
+                                                 "musí být nejméně 0 m2*K/W.",
+                                                 16},
+                                             Refusal{"InsideFoulingNegative",
+                                                     [](auto&, morv::frmHE& w) {
+                                                         text(w, "txtPark_18", "-0.0001");
+                                                     },
+                                                     "Mimo rozsah: Faktor znečištění uvnitř trubek na listu "
+                                                     "'Konstrukční'!\r\nČíslo v textu "
+                                                     "\"-0.0001\" musí být nejméně 0 m2*K/W.",
+                                                     16},
+                                             Refusal{"RoughnessNegative",
+                                                     [](auto&, morv::frmHE& w) {
+                                                         text(w, "txtPark_17", "-1E-05");
+                                                     },
+                                                     "Mimo rozsah: Abs.drsnost pro tlak.ztrátu na listu "
+                                                     "'Konstrukční'!\r\nČíslo v textu \"-1E-05\" musí být "
+                                                     "nejméně 0 m.",
+                                                     16},
+                                             Refusal{
+                                                 "WallConductivityZero",
+                                                 [](auto&, morv::frmHE& w) { text(w, "txtPark_21", "0"); },
+                                                 "Mimo rozsah: Tepel.vodivost stěny trubky (W/m/K) na listu "
+                                                 "'Konstrukční'!\r\nČíslo v textu \"0\" "
+                                                 "musí být větší než 0 W/m/K.",
+                                                 16},
+                                             Refusal{"BaffleSpacingZero",
+                                                     [](auto&, morv::frmHE& w) { text(w, "txtPark_8", "0"); },
+                                                     "Mimo rozsah: Rozteč mezi přepážkami na listu "
+                                                     "'Konstrukční'!\r\nČíslo v textu \"0\" musí být "
+                                                     "větší než 0 m.",
+                                                     16},
+                                             Refusal{
+                                                 "TubePressureZero",
+                                                 [](auto&, morv::frmHE& w) { text(w, "txtPtr", "0"); },
+                                                 "Mimo rozsah: Tlak na vstupu do trubek (MPa) na listu "
+                                                 "'Základní'!\r\nČíslo v textu \"0\" musí "
+                                                 "být větší než 0 MPa.",
+                                                 16},
+                                             Refusal{
+                                                 "FractionOfATubeCount",
+                                                 [](auto&, morv::frmHE& w) { text(w, "txtPark_4", "20.5"); },
+                                                 "Mimo rozsah: Počet trubek ve svazku na listu "
+                                                 "'Konstrukční'!\r\nV textu \"20.5\" není celý "
+                                                 "počet od 1 do 32767.",
+                                                 16},
+                                             Refusal{"WaterTooLittleForFixedWater",
+                                                     [](auto&, morv::frmHE& w) {
+                                                         for (int i = 0; i < 8; ++i)
+                                                             w.chkPar[static_cast<size_t>(i)]->setChecked(
+                                                                 i == 5 || i == 6 || i == 7);
+                                                         text(w, "txtPar_0", "0.5");
+                                                     },
+                                                     "Zadané množství chladící vody nestačí na "
+                                                     "zkondenzování!\r\nPotřebujete min. 26.7407 kg/s vody",
+                                                     48}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The box the transfer refuses is named with its tab, and its text quoted with the reason, as
 // Enter names and quotes it; the calculation stops before its checks.
@@ -211,7 +280,8 @@ TEST_F(Calculation, BoxThatCannotBeTakenIsNamedWithItsTab) {
          "čárka, "
          "ale desetinným oddělovačem je tečka."},
         {'.', "txtPark_4", "40000",
-         "Mimo rozsah: Počet trubek ve svazku na listu 'Konstrukční'!\r\nV textu \"40000\" není počet od 1 "
+         "Mimo rozsah: Počet trubek ve svazku na listu 'Konstrukční'!\r\nV textu \"40000\" není celý počet "
+         "od 1 "
          "do "
          "32767."},
         {',', "txtSl_18", "",

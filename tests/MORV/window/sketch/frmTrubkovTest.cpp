@@ -184,13 +184,16 @@ TEST_F(Sketch, CountsOfTheTubesLaidOutAreDrawnAndWrittenBack) {
         }
 }
 
+// A dimension outside its construction box's range is refused as the main window refuses it,
+// named.
 TEST_F(Sketch, ZeroShellIsRefusedAndNothingIsWrittenBack) {
     main.construction("0", "0.025", "0.065", "0.065", "1");
     main.set(4, "77");
     boxes.answer(platform::answer::Ok);
     open(true);
     ASSERT_EQ(boxes.boxes().size(), 1u);
-    EXPECT_EQ(boxes.boxes()[0].text, "Nenačtena nebo chybná konstrukční data!");
+    EXPECT_EQ(boxes.boxes()[0].text,
+              "Mimo rozsah: Prům.pláště!\r\nČíslo v textu \"0\" musí být větší než 0 m.");
     EXPECT_EQ(boxes.boxes()[0].style, 16);
     EXPECT_EQ(boxes.boxes()[0].title, "HE");
     EXPECT_FALSE(window->isVisible());
@@ -284,7 +287,7 @@ TEST_F(Sketch, CountsBeyondTheConstructionAreNotWrittenBack) {
         QTest::mouseClick(find<QPushButton>("cmdKonc"), Qt::LeftButton);
         ASSERT_EQ(boxes.boxes().size(), 1u);
         EXPECT_EQ(boxes.boxes()[0].text,
-                  "Mimo rozsah: Počet trubek!\r\nV textu \"87517\" není počet od 1 do 32767.");
+                  "Mimo rozsah: Počet trubek!\r\nV textu \"87517\" není celý počet od 1 do 32767.");
         EXPECT_EQ(boxes.boxes()[0].style, 16);
         EXPECT_TRUE(window->isVisible());
         EXPECT_EQ(text("Text2"), "87517");
@@ -303,12 +306,19 @@ TEST_F(Sketch, TypedBoxesAreWrittenBackOnlyAsTheMainWindowReadsThem) {
         const char* refusal; // empty: written back
     } cases[] = {
         {"Text2", "32767", ""},
-        {"Text2", "32768", "Mimo rozsah: Počet trubek!\r\nV textu \"32768\" není počet od 1 do 32767."},
-        {"Text4", "32768", "Mimo rozsah: Středová řada!\r\nV textu \"32768\" není počet od 1 do 32767."},
-        {"Text4", "-3", "Mimo rozsah: Středová řada!\r\nV textu \"-3\" není počet od 1 do 32767."},
-        {"Text1", "40000", "Mimo rozsah: Počet řad!\r\nV textu \"40000\" není počet od 1 do 32767."},
+        {"Text2", "32768", "Mimo rozsah: Počet trubek!\r\nV textu \"32768\" není celý počet od 1 do 32767."},
+        {"Text4", "32768", "Mimo rozsah: Středová řada!\r\nV textu \"32768\" není celý počet od 1 do 32767."},
+        {"Text4", "-3", "Mimo rozsah: Středová řada!\r\nV textu \"-3\" není celý počet od 1 do 32767."},
+        {"Text1", "40000", "Mimo rozsah: Počet řad!\r\nV textu \"40000\" není celý počet od 1 do 32767."},
         {"Text1", "abc", "Nelze přečíst: Počet řad!\r\nText \"abc\" nezačíná číslem."},
-        {"Text2", "0", "Mimo rozsah: Počet trubek!\r\nV textu \"0\" není počet od 1 do 32767."},
+        {"Text2", "0", "Mimo rozsah: Počet trubek!\r\nV textu \"0\" není celý počet od 1 do 32767."},
+        // A fraction of a count is refused as Enter and the calculation refuse it, never rounded.
+        {"Text2", "20.5", "Mimo rozsah: Počet trubek!\r\nV textu \"20.5\" není celý počet od 1 do 32767."},
+        {"Text1", "2.5", "Mimo rozsah: Počet řad!\r\nV textu \"2.5\" není celý počet od 1 do 32767."},
+        {"Text4", "20.0", ""},
+        {"Text3_2", "0", "Mimo rozsah: Rozteč středů napříč!\r\nČíslo v textu \"0\" musí být větší než 0 m."},
+        {"Text3_3", "-65 mm",
+         "Mimo rozsah: Rozteč středů podél!\r\nČíslo v textu \"-65 mm\" musí být větší než 0 m."},
         {"Text3_0", "1 bar",
          "Nelze přečíst: Prům.pláště!\r\nV textu \"1 bar\" je jednotka \"bar\" jiné veličiny než m."},
         {"Text3_1", "25 mm", ""},
