@@ -581,6 +581,56 @@ TEST_F(PhysicalDesignSweep, EveryConvergedDesignIsPhysical) {
     EXPECT_EQ(t.notReproduced, 0) << t.summary();
 }
 
+//! A condition of the checker and a change of the solved sample that breaks it alone.
+struct BrokenCondition {
+    const char* condition; //!< "" none
+    void (*change)(morv::TARMST&);
+};
+
+void PrintTo(const BrokenCondition& c, std::ostream* os) {
+    *os << (*c.condition ? c.condition : "none");
+}
+
+class Checker : public morvtest::BuiltDatabase, public ::testing::WithParamInterface<BrokenCondition> {};
+
+// The checker names the condition that the solved sample breaks after one change of its fields
+// or its vector (methanol condensing in the shell from 64.7 C, at its dew point, to 60 C,
+// water heated in the tubes from 20 C to 30 C), and none without a change.
+TEST_P(Checker, NamesTheConditionBroken) {
+    boxes->allowUnscripted(true);
+    ASSERT_EQ(morv::loadTask(program(), morvtest::sampleTaskPath(morvtest::sampleTask)), 0);
+    ASSERT_TRUE(morv::designSolve(program()).converged());
+    ASSERT_EQ(physicalBreach(), "");
+    GetParam().change(he());
+    const std::string breach = physicalBreach();
+    EXPECT_EQ(conditionOf(breach), GetParam().condition) << breach;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Conditions, Checker,
+    ::testing::Values(
+        BrokenCondition{"", [](morv::TARMST&) {}},
+        BrokenCondition{"residual", [](morv::TARMST& m) { m.xx(1, Variant(1.01 * m.xx(1).toDouble())); }},
+        BrokenCondition{"flow", [](morv::TARMST& m) { m.Pl().m(0.0002); }},
+        BrokenCondition{"duty", [](morv::TARMST& m) { m.Q = 0.0; }},
+        BrokenCondition{"area", [](morv::TARMST& m) { m.Plocha = 0.019; }},
+        BrokenCondition{"length", [](morv::TARMST& m) { m.L = 0.049; }},
+        BrokenCondition{"stream types", [](morv::TARMST& m) { m.Ttrubo = m.Ttrubi - 1.0; }},
+        BrokenCondition{"dew point", [](morv::TARMST& m) { m.Tplasti = m.TrbP.toDouble() - 0.01; }},
+        BrokenCondition{"coolant inlet",
+                        [](morv::TARMST& m) {
+                            m.Ttrubi = m.Tplasti;
+                            m.Ttrubo = m.Tplasti + 1.0;
+                        }},
+        BrokenCondition{"coolant outlet", [](morv::TARMST& m) { m.Ttrubo = m.Tplasti + 0.01; }},
+        BrokenCondition{"melting", [](morv::TARMST& m) { m.Ttrubi = -0.01; }},
+        BrokenCondition{"melting", [](morv::TARMST& m) { m.Tplasto = -98.0; }}),
+    [](const ::testing::TestParamInfo<BrokenCondition>& info) {
+        std::string name = *info.param.condition ? info.param.condition : "none";
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return name + std::to_string(info.index);
+    });
+
 // The result read back as the window shows it is the same under a decimal point and a decimal
 // comma: a number the window shows in full comes back as it was, the duty to the five digits the
 // window shows of it.
