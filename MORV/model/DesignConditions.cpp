@@ -82,13 +82,13 @@ double lowestMeltingPoint(const TARMST& m, bool tube) {
     return n > 0 && std::isfinite(lowest) ? lowest : -std::numeric_limits<double>::infinity();
 }
 
-std::optional<std::string> designBreach(ProgramState& state, const platform::VArray& x) {
-    TARMST& m = state.Vymenik();
-    tovi::Tovi& units = state.Prevodnik();
-    const auto shown = [&](double v) { return shownValue(units, v); };
-    const auto shownSingle = [&](double v) {
-        return static_cast<float>(shownValue(units, static_cast<float>(v)));
-    };
+namespace {
+
+//! The breach of the design in x, each value read by `shown` (the window's display read back,
+//! or the value itself).
+template <class Shown>
+std::optional<std::string> breachOf(TARMST& m, const platform::VArray& x, Shown shown) {
+    const auto shownSingle = [&](double v) { return static_cast<float>(shown(static_cast<float>(v))); };
 
     const double flowTube = shown(x(1).toDouble()), flowShell = shown(x(2).toDouble());
     const float Ttrubi = shownSingle(x(3).toDouble()), Tplasti = shownSingle(x(4).toDouble());
@@ -180,6 +180,17 @@ std::optional<std::string> designBreach(ProgramState& state, const platform::VAr
     return std::nullopt;
 }
 
+} // namespace
+
+std::optional<std::string> designBreach(ProgramState& state, const platform::VArray& x) {
+    TARMST& m = state.Vymenik();
+    tovi::Tovi& units = state.Prevodnik();
+    // The design as the window shows it, which the next calculation reads, and as it is.
+    if (std::optional<std::string> b = breachOf(m, x, [&](double v) { return shownValue(units, v); }))
+        return b;
+    return breachOf(m, x, [](double v) { return v; });
+}
+
 bool intoPhysicalRegion(ProgramState& state, platform::VArray& x) {
     TARMST& m = state.Vymenik();
     bool moved = false;
@@ -207,7 +218,16 @@ bool intoPhysicalRegion(ProgramState& state, platform::VArray& x) {
     const auto clamp = [](double v, double lo, double hi) {
         return std::isfinite(v) ? std::min(std::max(v, lo), hi) : lo;
     };
-    if (!(at(cIn) >= dew + margin)) set(cIn, std::max(dew + margin, meltC + margin));
+    // The inlet as the window shows it must lie at or above the dew point too: the next
+    // calculation reads it so.
+    tovi::Tovi& units = state.Prevodnik();
+    if (!(at(cIn) >= dew && shownValue(units, static_cast<float>(at(cIn))) >= dew)) {
+        const double step = std::pow(10.0, std::floor(std::log10(std::max(std::fabs(dew), 1e-3))) - 4.0);
+        double above = dew;
+        for (int n = 1; n <= 4 && shownValue(units, static_cast<float>(above)) < dew; ++n)
+            above = dew + n * step;
+        set(cIn, std::max(above, meltC + margin));
+    }
     const double top = std::min(at(cIn), dew) - margin;
     if (!(at(hIn) >= meltH + margin && at(hIn) < top - margin))
         set(hIn, clamp(at(hIn), meltH + margin, top - margin));

@@ -62,7 +62,7 @@ MORVMODEL_EXPORT double lowestMeltingPoint(const TARMST& m, bool tube);
 //! Why the design in the vector x(1..8) of the program's exchanger model is no physical design:
 //! one line naming the condition broken and its values ("Vstupní teplota par 37,169 °C je pod
 //! rosným bodem 64,600 °C."); nothing when it is one. Each main quantity and the tube length
-//! are read as the window shows them after the calculation. The stream types, the condensing
+//! are read as the window shows them after the calculation, and as they are. The stream types, the condensing
 //! side, the dew points and the properties are those of the model, which the solve assumed.
 MORVMODEL_EXPORT std::optional<std::string> designBreach(ProgramState& state, const platform::VArray& x);
 

@@ -141,6 +141,9 @@ inline constexpr double analysisDamping = 0.5;
 inline constexpr double solutionResidual = 1e-4;
 //! Most readings of the residuals at one point while the kept coefficients settle.
 inline constexpr int settleReadings = 30;
+//! The tolerance of a Newton solve once more from a converged point whose residuals lie above
+//! the bound, as a part of the first solve's [-].
+inline constexpr double finerTolerance = 0.1;
 //! A reading's change from the one before, times this, bounds what the residuals may still
 //! move while the coefficients settle (readings that contract by a factor of 0.9 or less) [-].
 inline constexpr double settleDrift = 10.0;

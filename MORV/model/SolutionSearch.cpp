@@ -42,6 +42,19 @@ void RecordingResiduals::Fun(VArray& X, VArray& F, Variant& n, VArray& z) {
     m_inputs.take(m_condenser.he());
     m_condenser.FUN(X, F, n, z);
     record(m_last, F);
+    // The coefficients of the evaluation before are the wall temperatures' first guess: read
+    // again until the residuals no longer move (or the readings are used up).
+    for (int reading = 1; m_settled && reading < k::settleReadings; ++reading) {
+        const Residuals before = m_last;
+        m_inputs.take(m_condenser.he());
+        m_condenser.sameTrialResiduals(F);
+        record(m_last, F);
+        const double floor = k::settleFloor * std::fabs(k::dutyScale * X(7).toDouble());
+        double change = 0.0;
+        for (size_t i = 0; i < m_last.size(); ++i)
+            change = std::max(change, std::fabs(m_last[i] - before[i]));
+        if (change <= floor) break;
+    }
 }
 
 const Residuals& RecordingResiduals::again() {
@@ -353,10 +366,10 @@ void searchSolution(ProgramState& state, RecordingResiduals& f, const VArray& st
         }
     };
     // One more Newton solve from the vector; false when it ended in a run-time error.
-    const auto newton = [&]() {
+    const auto newton = [&](const SolveControl& control) {
         Variant ID;
         try {
-            result.iterations = result.iterations + designNewton(state, f, result.control, ID);
+            result.iterations = result.iterations + designNewton(state, f, control, ID);
         } catch (const platform::RunTimeError&) {
             if (!firstError) firstError = std::current_exception();
             result.ID = Variant(int16_t{1});
@@ -411,23 +424,27 @@ void searchSolution(ProgramState& state, RecordingResiduals& f, const VArray& st
     x = start;
     if (holds(std::nullopt, r)) return accept(r);
 
-    // Once more: a converged solve from its point, with the coefficients as the test left them;
-    // a solve that did not converge, or whose point is no physical design, from its estimates.
-    if (!returnedHolds) {
-        x = start;
-        if (newton() && holds(lastOfNewton(), r)) return accept(r);
-    } else {
-        x = returned;
-        if (newton() && holds(lastOfNewton(), r)) return accept(r);
-    }
+    // Once more, every evaluation read until it settles and with a tolerance ten times finer,
+    // which a point whose residual the coarser solve left above the bound needs: a converged
+    // solve from its point, with the coefficients as the test left them; a solve that did not
+    // converge, or whose point is no physical design, from its estimates.
+    SolveControl finer = result.control;
+    finer.Eps = finer.Eps * k::finerTolerance;
+    x = returnedHolds ? returned : start;
+    f.settleEach(true);
+    const bool solved = newton(finer);
+    f.settleEach(false);
+    if (solved && holds(lastOfNewton(), r)) return accept(r);
 
     // Inside the physical region: from the estimates moved into it, every iterate kept there.
     x = start;
     intoPhysicalRegion(state, x);
     f.keepInside([&state](VArray& v) { intoPhysicalRegion(state, v); });
-    const bool keptSolved = newton();
+    const bool keptSolved = newton(result.control);
     f.keepInside({});
-    if (keptSolved && holds(lastOfNewton(), r)) return accept(r);
+    // A point where the kept iterates ran out against the region's edge satisfies the
+    // equations only within their tolerance: the method must have converged there.
+    if (keptSolved && result.ID == convergedID && holds(lastOfNewton(), r)) return accept(r);
 
     // The rate equation alone on the tube length: the two balances do not depend on it, so a
     // point whose balances hold and that is physical but for the length is bisected on it.

@@ -99,6 +99,10 @@ public:
         m_keep = std::move(keep);
         m_haveBase = false;
     }
+    //! While set, every evaluation reads the residuals again at its point until the
+    //! coefficients have settled, so that the Newton method solves the equations as the test of
+    //! its result reads them.
+    void settleEach(bool settled) { m_settled = settled; }
 
 private:
     TARMMORV& m_condenser;
@@ -108,6 +112,7 @@ private:
     //! The last point the Newton method stepped to, while the iterates are kept inside.
     std::array<double, 9> m_base{};
     bool m_haveBase = false;
+    bool m_settled = false;
     //! The arrays of the evaluations the search makes, made at its first.
     platform::VArray m_F, m_z;
 };
