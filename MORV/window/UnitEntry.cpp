@@ -169,6 +169,14 @@ BoxReading readBox(const QLineEdit& box, BoxQuantity quantity, const tovi::Tovi&
     return readBoxText(box.text().toStdString(), quantity, units, difference);
 }
 
+std::string boxText(double value, tovi::Tovi& units) {
+    return units.RoundX(platform::Variant(value)).toString();
+}
+
+void writeBox(QLineEdit& box, double value, tovi::Tovi& units) {
+    box.setText(QString::fromStdString(boxText(value, units)));
+}
+
 std::string visibleText(std::string_view text) {
     std::string out;
     out.reserve(text.size());

@@ -95,6 +95,15 @@ MORVWINDOW_EXPORT BoxReading readBoxText(std::string_view text, BoxQuantity quan
 MORVWINDOW_EXPORT BoxReading readBox(const QLineEdit& box, BoxQuantity quantity, const tovi::Tovi& units,
                                      bool difference = false);
 
+//! The text a box shows for `value` in its unit: the value rounded for display
+//! (`Tovi::RoundX`: about five significant digits, the desktop's decimal separator). Every
+//! writer of an entry box writes through it (the display of a task loaded or calculated,
+//! Enter's rewrite, a catalogue row, the tube sheet taken back, a check's correction), so that
+//! one value shows as one text whoever wrote it.
+MORVWINDOW_EXPORT std::string boxText(double value, tovi::Tovi& units);
+//! Writes boxText of `value` into the box.
+MORVWINDOW_EXPORT void writeBox(QLineEdit& box, double value, tovi::Tovi& units);
+
 //! The text with each character that shows nothing written out: "<TAB>", "<LF>", "<CR>",
 //! "<NBSP>" (U+00A0), "<NNBSP>" (U+202F), and any other control character, space other than
 //! the blank, zero-width or format character as "<U+200B>"; a byte that is no UTF-8 as

@@ -99,7 +99,7 @@ BoxReading frmHE::confirmEntry(QLineEdit& box, BoxQuantity quantity) {
     m_state.VstupText = box.text().toStdString();
     BoxReading r = readBoxText(m_state.VstupText, quantity, m_state.Prevodnik());
     if (r.read()) {
-        box.setText(QString::fromStdString(m_state.Prevodnik().RoundX(r.value).toString()));
+        writeBox(box, r.value, m_state.Prevodnik());
     } else if (r.refusal != Refusal::Empty) {
         platform::msgBox(refusalMessage(boxPlace(*this, box), r), 48, Title);
         box.setFocus();
@@ -143,7 +143,7 @@ bool frmHE::checkConstruction(int Index, double v) {
     switch (Index) {
     case 2:
         if (const std::optional<double> s = constructionValue(2); d && *d > 0.0 && s && *s < 0.0)
-            box.setText(QString::fromStdString(platform::format(*d + 2.0 * *s, "0.0000")));
+            writeBox(box, *d + 2.0 * *s, m_state.Prevodnik());
         return true;
     case 6:
         if (d && v < 1.05 * *d) {
@@ -158,7 +158,7 @@ bool frmHE::checkConstruction(int Index, double v) {
                        "Zadáváte rozteč větší než délka trubek!\r\nPočet přepážek musíte zadat záporně!");
                 return false;
             }
-            if (v < 0.0) box.setText(QString::fromStdString(m_state.Prevodnik().RoundX(*L / -v).toString()));
+            if (v < 0.0) writeBox(box, *L / -v, m_state.Prevodnik());
         }
         return true;
     case 10:
