@@ -102,6 +102,14 @@ void TaskState::forget() {
     m_read = {};
 }
 
+void TaskState::transferred(const TaskInputsNow& now) {
+    if (!current(now)) forget();
+}
+
+bool TaskState::current(const TaskInputsNow& now) const {
+    return solved() && now() == m_read;
+}
+
 bool TaskState::solved() const noexcept {
     return m_outcome >= TaskOutcome::Converged;
 }
@@ -138,9 +146,11 @@ std::string TaskState::status(const TaskInputsNow& now) const {
 std::string TaskState::analysisRefusal(const TaskInputsNow& now) const {
     switch (m_outcome) {
     case TaskOutcome::None:
+        return noCalculation + Crlf + "Dosud nebyla spočtena žádná úloha.";
     case TaskOutcome::Uncalculated:
+        return noCalculation + Crlf + "Úloha v okně dosud nebyla spočtena (načtena, zadána nebo změněna).";
     case TaskOutcome::Calculating:
-        return noCalculation;
+        return noCalculation + Crlf + "Výpočet dosud probíhá.";
     case TaskOutcome::Stopped:
         return noCalculation + Crlf + "Poslední výpočet byl zastaven před řešením.";
     case TaskOutcome::Failed:

@@ -4,9 +4,11 @@
 //! asks it whether it may start from the calculation; no text of a window decides it.
 //!
 //! The inputs a calculation read are recorded as the calculation leaves them shown (the solved
-//! unknowns written back into their boxes): the window holds the calculated task exactly while
-//! what it holds now equals that record, however it was changed since (typed with or without
-//! Enter, written by another window, chosen in a list) and whatever changed it back.
+//! unknowns written back into their boxes), each box by the value the calculation takes from
+//! it: the window holds the calculated task exactly while what it holds now equals that record,
+//! however it was changed since (typed with or without Enter, written by another window, chosen
+//! in a list) and whatever changed it back. A box rewritten or typed again as the same value is
+//! no change.
 
 #include "MorvModel/MorvModelExport.h"
 #include "Platform/Variant.h"
@@ -71,11 +73,19 @@ public:
     //! equation jumps across zero), its iteration count and the inputs as the calculation
     //! leaves them shown.
     void finish(const DesignSolveResult& result, TaskInputs read);
-    //! The model no longer holds a calculation: a task was loaded, a composition entered, the
-    //! program's objects released.
+    //! The model no longer holds a calculation: a task was loaded, the program's objects
+    //! released.
     void forget();
+    //! The window's inputs went into the model outside a calculation (before a composition
+    //! entry). A task whose solve ran stays as it is while the window holds what the solve
+    //! read, for the model then holds it too; otherwise the model now holds inputs that no
+    //! calculation solved, and the task is uncalculated (typed back afterwards, the boxes do not
+    //! bring the model back).
+    void transferred(const TaskInputsNow& now);
 
     TaskOutcome outcome() const noexcept { return m_outcome; }
+    //! A solve ran and the window holds what it read.
+    bool current(const TaskInputsNow& now) const;
     //! The window holds what a converged calculation read: an analysis may start from it.
     bool calculated(const TaskInputsNow& now) const;
     //! The text of the status line: "" before any task, "Nespočteno" for a task not calculated
@@ -86,8 +96,10 @@ public:
     //! "  it. SINGULARITA!".
     std::string status(const TaskInputsNow& now) const;
     //! Why an analysis may not start from the calculation: "Nejprve musí být proveden základní
-    //! výpočet!" and, on a line of its own, what the last calculation did or which inputs
-    //! changed since it; "" when the window holds what a converged calculation read.
+    //! výpočet!" and, on a line of its own, why: that no task was calculated yet, that the task
+    //! held has not been calculated, that a calculation is running, what the last calculation
+    //! did, or which inputs changed since it; "" when the window holds what a converged
+    //! calculation read.
     std::string analysisRefusal(const TaskInputsNow& now) const;
 
 private:

@@ -156,6 +156,14 @@ BoxReading readBox(const QLineEdit& box, BoxQuantity quantity, const tovi::Tovi&
     return readBoxText(box.text().toStdString(), quantity, units, difference);
 }
 
+std::string boxText(double value, tovi::Tovi& units) {
+    return units.RoundX(platform::Variant(value)).toString();
+}
+
+void writeBox(QLineEdit& box, double value, tovi::Tovi& units) {
+    box.setText(QString::fromStdString(boxText(value, units)));
+}
+
 namespace {
 
 //! A bound as a message names it: the number with the desktop's separator and the box's unit.

@@ -150,6 +150,15 @@ MORVWINDOW_EXPORT BoxReading readBox(const QLineEdit& box, BoxQuantity quantity,
 //! The text with each character that shows nothing written out (see platform::visibleText).
 using platform::visibleText;
 
+//! The text a box shows for `value` in its unit: the value rounded for display
+//! (`Tovi::RoundX`: about five significant digits, the desktop's decimal separator). Every
+//! writer of an entry box writes through it (the display of a task loaded or calculated,
+//! Enter's rewrite, a catalogue row, the tube sheet taken back, a check's correction), so that
+//! one value shows as one text whoever wrote it.
+MORVWINDOW_EXPORT std::string boxText(double value, tovi::Tovi& units);
+//! Writes boxText of `value` into the box.
+MORVWINDOW_EXPORT void writeBox(QLineEdit& box, double value, tovi::Tovi& units);
+
 //! The line that says why a reading was refused, quoting its text as visibleText shows it:
 //! Text "abc" nezačíná číslem. "" for a reading that was not refused.
 MORVWINDOW_EXPORT std::string refusalReason(const BoxReading& r);

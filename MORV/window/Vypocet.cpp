@@ -53,19 +53,9 @@ float boxNumber(const QLineEdit& box, BoxQuantity quantity, const tovi::Tovi& un
     return static_cast<float>(r.value);
 }
 
-void setText(QLineEdit& box, const platform::Variant& text) {
-    box.setText(QString::fromStdString(text.toString()));
-}
-
-//! The display text of a model value.
-platform::Variant R(frmHE& w, const platform::Variant& x) {
-    return w.state().Prevodnik().RoundX(x);
-}
-
-//! The display text read back and divided by k, as a general number: a duty in kW, a
-//! pressure in MPa.
-std::string scaledR(frmHE& w, const platform::Variant& x, double k) {
-    return platform::generalText(platform::regionalNumber(R(w, x).toString()) / k);
+//! Shows a value of the model in a box, in the box's unit, as every box is written (`writeBox`).
+void show(frmHE& w, QLineEdit& box, const platform::Variant& x) {
+    writeBox(box, x.toDouble(), w.state().Prevodnik());
 }
 
 //! The stream-type rule on the model's temperatures, with its labels.
@@ -169,16 +159,17 @@ void ZobrazData(frmHE& w) {
     w.txtKod->setText(QString::fromStdString(m.Kod));
     w.txtNum->setText(QString::fromStdString(platform::format(m.Numb, "###")));
 
-    setText(*w.txtPar[0], R(w, m.Tr().m()));
-    setText(*w.txtPar[1], R(w, m.Pl().m()));
-    setText(*w.txtPar[2], R(w, static_cast<float>(m.Ttrubi)));
-    setText(*w.txtPar[3], R(w, static_cast<float>(m.Tplasti)));
-    setText(*w.txtPar[4], R(w, static_cast<float>(m.Ttrubo)));
-    setText(*w.txtPar[5], R(w, static_cast<float>(m.Tplasto)));
-    w.txtPar[6]->setText(QString::fromStdString(scaledR(w, static_cast<float>(m.Q), 1000.0)));
-    setText(*w.txtPar[7], R(w, static_cast<float>(m.Plocha)));
-    w.txtPtr->setText(QString::fromStdString(scaledR(w, m.Tr().P(), 1000000.0)));
-    w.txtPpl->setText(QString::fromStdString(scaledR(w, m.Pl().P(), 1000000.0)));
+    show(w, *w.txtPar[0], m.Tr().m());
+    show(w, *w.txtPar[1], m.Pl().m());
+    show(w, *w.txtPar[2], static_cast<float>(m.Ttrubi));
+    show(w, *w.txtPar[3], static_cast<float>(m.Tplasti));
+    show(w, *w.txtPar[4], static_cast<float>(m.Ttrubo));
+    show(w, *w.txtPar[5], static_cast<float>(m.Tplasto));
+    // The duty in kW, the pressures in MPa: the units of their boxes.
+    show(w, *w.txtPar[6], static_cast<double>(static_cast<float>(m.Q)) / 1000.0);
+    show(w, *w.txtPar[7], static_cast<float>(m.Plocha));
+    show(w, *w.txtPtr, m.Tr().P() / 1000000.0);
+    show(w, *w.txtPpl, m.Pl().P() / 1000000.0);
 
     w.cmbSkS->setCurrentText(m.TrubKap ? Liquid : Gas);
     w.cmbSkT->setCurrentText(m.PlastKap ? Liquid : Gas);
@@ -193,33 +184,33 @@ void ZobrazData(frmHE& w) {
     streamTypes(w, m);
 
     for (size_t i = 0; i < 22; ++i)
-        std::visit([&](auto f) { setText(*w.txtPark[i], R(w, Variant(m.*f))); }, constructionFields[i]);
-    setText(*w.txtPark[22], R(w, m.Mezer));
+        std::visit([&](auto f) { show(w, *w.txtPark[i], Variant(m.*f)); }, constructionFields[i]);
+    show(w, *w.txtPark[22], m.Mezer);
     w.cmbChar->setCurrentText(m.Natok == 0 ? Horizontal : Vertical);
 
-    setText(*w.txtTr[0], R(w, static_cast<float>(m.Kprostup)));
-    setText(*w.txtTr[4], R(w, (static_cast<double>(m.Ttrubi) + m.Ttrubo) / 2));
-    setText(*w.txtTr[7], R(w, (static_cast<double>(m.Tplasti) + m.Tplasto) / 2));
-    setText(*w.txtTr[8], R(w, m.vtrubstr));
-    setText(*w.txtTr[9], R(w, m.vplaststr));
-    setText(*w.txtTr[10], R(w, m.ReT));
-    setText(*w.txtTr[11], R(w, m.PrT));
-    setText(*w.txtTr[12], R(w, m.ReP));
-    setText(*w.txtTr[13], R(w, m.PrP));
-    setText(*w.txtTr[14], R(w, m.NuT));
-    setText(*w.txtTr[15], R(w, m.NuP));
-    setText(*w.txtTr[16], R(w, static_cast<float>(k.Reko)));
-    setText(*w.txtTr[17], R(w, static_cast<float>(m.Pterm)));
+    show(w, *w.txtTr[0], static_cast<float>(m.Kprostup));
+    show(w, *w.txtTr[4], (static_cast<double>(m.Ttrubi) + m.Ttrubo) / 2);
+    show(w, *w.txtTr[7], (static_cast<double>(m.Tplasti) + m.Tplasto) / 2);
+    show(w, *w.txtTr[8], m.vtrubstr);
+    show(w, *w.txtTr[9], m.vplaststr);
+    show(w, *w.txtTr[10], m.ReT);
+    show(w, *w.txtTr[11], m.PrT);
+    show(w, *w.txtTr[12], m.ReP);
+    show(w, *w.txtTr[13], m.PrP);
+    show(w, *w.txtTr[14], m.NuT);
+    show(w, *w.txtTr[15], m.NuP);
+    show(w, *w.txtTr[16], static_cast<float>(k.Reko));
+    show(w, *w.txtTr[17], static_cast<float>(m.Pterm));
 
     const Variant* properties[14] = {&m.HustTr, &m.HustPl, &m.ViskTr, &m.ViskPl, &m.VodTr, &m.VodPl, &m.TbvT,
                                      &m.TbvP,   &m.TrbT,   &m.TrbP,   &m.CpTr,   &m.CpPl,  &m.dHTr,  &m.dHPl};
     for (size_t i = 0; i < 14; ++i)
-        setText(*w.txtSl[i], R(w, *properties[i]));
-    setText(*w.txtSl[14], R(w, static_cast<float>(k.Hustko)));
-    setText(*w.txtSl[15], R(w, static_cast<float>(k.Viskko)));
-    setText(*w.txtSl[16], R(w, static_cast<float>(k.Vodko)));
-    setText(*w.txtSl[17], R(w, static_cast<float>(k.Cpko)));
-    setText(*w.txtSl[18], R(w, static_cast<float>(k.Xinert)));
+        show(w, *w.txtSl[i], *properties[i]);
+    show(w, *w.txtSl[14], static_cast<float>(k.Hustko));
+    show(w, *w.txtSl[15], static_cast<float>(k.Viskko));
+    show(w, *w.txtSl[16], static_cast<float>(k.Vodko));
+    show(w, *w.txtSl[17], static_cast<float>(k.Cpko));
+    show(w, *w.txtSl[18], static_cast<float>(k.Xinert));
 
     w.lblTrSk->setText(m.TrubKap ? Liquid : Gas);
     w.lblPlSk->setText(m.PlastKap ? Liquid : Gas);
@@ -248,7 +239,7 @@ void ZobrazTlakZtrTrubky(frmHE& w) {
                                            &m.dPkom,    &m.vtrvst,  &m.Retrvst, &m.Gtrvst,  &m.dPtrvst,
                                            &m.vtrvys,   &m.Retrvys, &m.Gtrvys,  &m.dPtrvys, &m.dPtr};
     for (size_t i = 0; i < 15; ++i)
-        setText(*w.txtDp[i], R(w, *fields[i]));
+        show(w, *w.txtDp[i], *fields[i]);
 }
 
 void ZobrazTlakZtrPlast(frmHE& w) {
@@ -257,7 +248,7 @@ void ZobrazTlakZtrPlast(frmHE& w) {
                                            &m.dPus,      &m.vplvst,  &m.Replvst, &m.fplvst,  &m.dPplvst,
                                            &m.vplvys,    &m.Replvys, &m.fplvys,  &m.dPplvys, &m.dPpl};
     for (size_t i = 0; i < 15; ++i)
-        setText(*w.txtDp[15 + i], R(w, *fields[i]));
+        show(w, *w.txtDp[15 + i], *fields[i]);
 }
 
 namespace {

@@ -100,9 +100,10 @@ public:
 
     // ---- The task state (frmHEStav.cpp) ---------------------------------------------------
     //! Every input of the task as the window and the model hold it now, each under its
-    //! caption: the texts of the boxes the calculation reads, the marks of the unknowns, the
-    //! phases and the layout, then the model's own inputs (method, fixed coefficients,
-    //! compositions).
+    //! caption: the value the calculation reads from each of its boxes (as the one reader
+    //! reads the text; a text it refuses as that text, the name and the code as their texts),
+    //! the marks of the unknowns, the phases and the layout, then the model's own inputs
+    //! (method, fixed coefficients, compositions).
     TaskInputs taskInputs();
     //! The status line shows the task state (`ProgramState::task`) against what the window
     //! holds now. The window's inputs call it whenever they change; a command that changes the
@@ -161,7 +162,9 @@ public:
     //! leading number asks again; going back from the library's windows leaves the stream's
     //! mixture as it was. Refused when the transfer cannot read a box (named in the message),
     //! and, with the basic tab shown, while the temperatures, pressures or flows are not
-    //! entered.
+    //! entered. An entry ended without a composition, or one that enters the composition the
+    //! last calculation read while the boxes hold what it read, leaves that calculation's task
+    //! and results as they were.
     void cmdSloz_Click();
 
     // ---- Standard-exchanger catalogue (frmHENorm.cpp) -------------------------------------
@@ -289,9 +292,9 @@ private:
     void setUpCatalogueGrid();
 
     //! Enter in an entry box of `quantity`: its text read (`readBox`). A text read is shown as
-    //! its value in the box's unit, rounded for display; a refused one stays as typed, with the
-    //! focus, after one message that names the box and quotes the text. An empty box is left
-    //! as it is. The reading is returned.
+    //! its value in the box's unit, written as every box is (`writeBox`); a refused one stays as typed, with
+    //! the focus, after one message that names the box and quotes the text. An empty box is left as it is.
+    //! The reading is returned.
     BoxReading confirmEntry(QLineEdit& box, BoxQuantity quantity);
     //! The number construction box i holds in its unit, as the reader reads it; none when it
     //! refuses the text.

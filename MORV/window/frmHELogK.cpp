@@ -44,22 +44,22 @@ void frmHE::cmdLogK_Click() {
         faults = true;
     };
     if (!unread.empty()) report("Nelze přečíst: " + unread + "!" + reasons);
-    // The proposal divides the model's shell diameter by its pitch; without a pitch there is
-    // none to make.
-    auto proposal = [&](const char* words, double pitch) {
-        const double shell = m_state.Vymenik().Dplast;
-        return pitch > 0.0 ? std::string("\r\n") + words + platform::format((shell - pitch) / pitch, "#0")
-                           : std::string();
+    // The proposal divides the shell diameter by the pitch, both as their boxes stand, as Enter
+    // in a count box proposes; without a pitch there is none to make.
+    auto proposal = [&](const char* words, const std::optional<double>& pitch) {
+        return pitch && *pitch > 0.0
+                   ? std::string("\r\n") + words + platform::format((*D - *pitch) / *pitch, "#0")
+                   : std::string();
     };
     if (L && *L < 8.0 * *d) report("Nereálná délka trubky!");
     if ((sT && *sT < 1.04 * *d) || (sL && *sL < 1.04 * *d)) report("Rozteč trubek menší než průměr trubky!");
     if (b && L && *b > *L) report("Rozteč přepážek větší než délka trubek!");
     if (nT && *nT * *d > 0.98 * *D)
         report("Počet trubek vedle sebe převyšuje průměr pláště!" +
-               proposal("Odpovídal by počet trubek ", m_state.Vymenik().sT));
+               proposal("Odpovídal by počet trubek ", sT));
     if (nL && *nL * *d > 0.98 * *D)
         report("Počet řad trubek za sebou převyšuje průměr pláště!" +
-               proposal("Odpovídal by počet řad ", m_state.Vymenik().sL));
+               proposal("Odpovídal by počet řad ", sL));
     platform::msgBox(faults ? "Zjištěny chyby v konstrukčních datech!" : "Data jsou O.K.", 64,
                      "HE logická kontrola konstrukčních dat");
 }

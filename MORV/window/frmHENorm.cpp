@@ -96,8 +96,7 @@ void frmHE::flxG2_DblClick() {
             if (i != s) continue;
             txtKod->setText(text(record.Kod));
             for (size_t k = 0; k < catalogueValues; ++k)
-                txtPark[k]->setText(
-                    text(m_state.Prevodnik().RoundX(platform::Variant(record.konstrukce[k])).toString()));
+                writeBox(*txtPark[k], record.konstrukce[k], m_state.Prevodnik());
             // The layout choice stays as the user set it: the catalogue's flow arrangement
             // (co-current or counter-current) is no layout of the exchanger.
         }

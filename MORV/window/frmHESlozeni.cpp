@@ -3,6 +3,7 @@
 // stream, and once both streams have components their properties are computed and shown.
 
 #include "KWELARdll/model/Smes.h"
+#include "MORV/model/TARMMORV.h"
 #include "MORV/window/UnitEntry.h"
 #include "MORV/window/Vypocet.h"
 #include "MORV/window/frmHE.h"
@@ -14,6 +15,8 @@
 #include <QLineEdit>
 #include <QTabWidget>
 
+#include <array>
+#include <memory>
 #include <optional>
 
 namespace morv {
@@ -60,6 +63,32 @@ private:
     bool m_confirmed = false;
 };
 
+//! The model as a calculation left it: put back after a composition entry that leaves the
+//! calculated task, for the transfer before the entry writes the boxes' rounded values over the
+//! solved ones, and an analysis starts from the model.
+class CalculatedModel {
+public:
+    explicit CalculatedModel(ProgramState& st)
+        : m_st(st), m_exchanger(st.Vymenik().fieldCopy()),
+          m_condenser(st.Kondenzator().fieldCopy()), m_flows{st.Vymenik().Tr().m(), st.Vymenik().Pl().m()},
+          m_pressures{st.Vymenik().Tr().P(), st.Vymenik().Pl().P()} {}
+    void restore() {
+        TARMST& m = m_st.Vymenik();
+        m.restoreFields(*m_exchanger);
+        m_st.Kondenzator().restoreFields(*m_condenser);
+        m.Tr().m(m_flows[0]);
+        m.Pl().m(m_flows[1]);
+        m.Tr().P(m_pressures[0]);
+        m.Pl().P(m_pressures[1]);
+    }
+
+private:
+    ProgramState& m_st;
+    std::unique_ptr<TARMST> m_exchanger;
+    std::unique_ptr<TARMMORV> m_condenser;
+    std::array<double, 2> m_flows, m_pressures;
+};
+
 } // namespace
 
 bool frmHE::basicDataMissing() const {
@@ -75,6 +104,9 @@ bool frmHE::basicDataMissing() const {
 }
 
 void frmHE::cmdSloz_Click() {
+    const TaskInputsNow now = [this] { return taskInputs(); };
+    std::optional<CalculatedModel> calculated;
+    if (m_state.task.current(now)) calculated.emplace(m_state);
     std::string unreadable;
     try {
         PrevezmiZadani(*this);
@@ -83,8 +115,9 @@ void frmHE::cmdSloz_Click() {
         if (unreadable.empty())
             unreadable = "Chyba č. " + std::to_string(e.number()) + " : " + e.description();
     }
-    // The model holds the boxes now (those before an unreadable one), not the calculation.
-    m_state.task.forget();
+    // The model holds the boxes now (those before an unreadable one): the calculation's task
+    // only while they hold what it read.
+    m_state.task.transferred(now);
     showTaskState();
     const bool missing = basicDataMissing();
     if (missing || !unreadable.empty()) {
@@ -103,6 +136,8 @@ void frmHE::cmdSloz_Click() {
     } catch (const platform::RunTimeError& e) {
         platform::msgBox("Chyba č. " + std::to_string(e.number()) + " : " + e.description(), 48, Title);
     }
+    if (calculated && m_state.task.current(now)) calculated->restore();
+    showTaskState();
 }
 
 void frmHE::showEntered() {
@@ -160,6 +195,9 @@ void frmHE::enterCompositions() {
             showEntered();
             continue;
         }
+        // The composition the calculation read entered again: the model and the window hold
+        // its task and its results still.
+        if (m_state.task.current([this] { return taskInputs(); })) return;
         m_state.Kondenzator().he(m_state.VymenikRef());
         m_state.Kondenzator().FyzVlast();
         showEntered();

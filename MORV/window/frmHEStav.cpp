@@ -8,6 +8,10 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <cmath>
+#include <cstdio>
+#include <optional>
+
 namespace morv {
 
 namespace {
@@ -15,6 +19,20 @@ namespace {
 //! The caption of an input: its accessible name, else its object name.
 std::string caption(const QWidget& w) {
     return (w.accessibleName().isEmpty() ? w.objectName() : w.accessibleName()).toStdString();
+}
+
+//! What the calculation takes from a box's text, as the one reader reads it: the number in the
+//! box's unit in the single precision of its field (a count or a code rounded to its whole
+//! number), written exactly; a text the reader refuses as the text itself. So "1123.6",
+//! "1123.60" and "1,1236 MW" are one input, and a text that is no number is another than any.
+std::string readValue(const std::string& text, BoxQuantity quantity, const tovi::Tovi& units) {
+    const BoxReading r = readBoxText(text, quantity, units);
+    if (!r.read()) return "text " + text;
+    double value = static_cast<float>(r.value);
+    if (quantity.field != BoxField::Real) value = std::nearbyint(value);
+    char exact[40];
+    std::snprintf(exact, sizeof exact, "value %a", value);
+    return exact;
 }
 
 } // namespace
@@ -31,9 +49,28 @@ std::vector<QLineEdit*> frmHE::taskBoxes() const {
 }
 
 TaskInputs frmHE::taskInputs() {
+    const tovi::Tovi& units = m_state.Prevodnik();
+    // The quantity of each numeric box of the task: the main quantities, the pressures, the
+    // construction and the inerts; the name and the code are texts.
+    auto quantity = [this](const QLineEdit* box) -> std::optional<BoxQuantity> {
+        for (size_t i = 0; i < txtPar.size(); ++i)
+            if (box == txtPar[i]) return mainQuantityBox(static_cast<int>(i));
+        for (size_t i = 0; i < txtPark.size(); ++i)
+            if (box == txtPark[i]) return constructionBox(static_cast<int>(i));
+        if (box == txtPtr || box == txtPpl) return pressureBox;
+        if (box == txtNum) return codeBox;
+        if (box == txtSl[18]) return numberBox;
+        return std::nullopt;
+    };
     TaskInputs inputs;
-    for (const QLineEdit* box : taskBoxes())
-        inputs.add(caption(*box), box->text().toStdString());
+    for (const QLineEdit* box : taskBoxes()) {
+        // The transfer takes an empty identifying number as 0.
+        const QString shown =
+            box == txtNum && box->text().trimmed().isEmpty() ? QStringLiteral("0") : box->text();
+        const std::string text = shown.toStdString();
+        const std::optional<BoxQuantity> q = quantity(box);
+        inputs.add(caption(*box), q ? readValue(text, *q, units) : "text " + text);
+    }
     for (size_t i = 0; i < chkPar.size(); ++i)
         inputs.add(caption(*txtPar[i]) + " - Dopočítat", chkPar[i]->isChecked() ? "1" : "0");
     for (const QComboBox* list : {cmbSkS, cmbSkT, cmbChar})

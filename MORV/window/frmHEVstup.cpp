@@ -99,7 +99,7 @@ BoxReading frmHE::confirmEntry(QLineEdit& box, BoxQuantity quantity) {
     m_state.VstupText = box.text().toStdString();
     BoxReading r = readBoxText(m_state.VstupText, quantity, m_state.Prevodnik());
     if (r.read()) {
-        box.setText(QString::fromStdString(m_state.Prevodnik().RoundX(r.value).toString()));
+        writeBox(box, r.value, m_state.Prevodnik());
     } else if (r.refusal != Refusal::Empty) {
         platform::msgBox(refusalMessage(boxPlace(*this, box), r), 48, Title);
         box.setFocus();
@@ -192,12 +192,12 @@ std::optional<QString> frmHE::negativeForm(int Index) {
         // A number of baffles: the spacing L / n.
         const std::optional<double> L = constructionValue(3);
         if (!L) return std::nullopt;
-        return QString::fromStdString(m_state.Prevodnik().RoundX(*L / -r.value).toString());
+        return QString::fromStdString(boxText(*L / -r.value, m_state.Prevodnik()));
     }
     // A wall thickness: the inner diameter d - 2 s, when the tube keeps a bore.
     const std::optional<double> d = constructionValue(1);
     if (!d || !(*d + 2.0 * r.value > 0.0)) return std::nullopt;
-    return QString::fromStdString(platform::format(*d + 2.0 * r.value, "0.0000"));
+    return QString::fromStdString(boxText(*d + 2.0 * r.value, m_state.Prevodnik()));
 }
 
 void frmHE::txtPark_KeyPress(int Index, int KeyAscii) {

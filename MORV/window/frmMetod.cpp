@@ -88,9 +88,6 @@ frmMetod::frmMetod(frmHE& owner) : QDialog(&owner), m_owner(owner) {
 
 void frmMetod::showMethod() {
     if (!isVisible()) {
-        const TARMST& m = m_owner.state().Vymenik();
-        m_AlfaiK = m.AlfaiK;
-        m_AlfaoK = m.AlfaoK;
         m_openedIN = txtIN->text();
         m_openedOUT = txtOUT->text();
     }
@@ -114,8 +111,12 @@ void frmMetod::SSTabM_Click() {
         cmdMet->setFocus();
 }
 
-bool frmMetod::takeCoefficient(QLineEdit& box, platform::Variant& into) {
+bool frmMetod::readCoefficient(QLineEdit& box, bool required, platform::Variant& into) {
     const BoxReading r = readBox(box, coefficientBox, m_owner.state().Prevodnik());
+    if (r.refusal == Refusal::Empty && !required) {
+        into = platform::Variant();
+        return true;
+    }
     if (!r.read()) {
         platform::msgBox(refusalMessage(box.accessibleName().toStdString(), r), 48, "MORV - Metoda");
         box.setFocus();
@@ -126,26 +127,32 @@ bool frmMetod::takeCoefficient(QLineEdit& box, platform::Variant& into) {
 }
 
 void frmMetod::txtIN_KeyPress(int KeyAscii) {
-    if (KeyAscii != platform::key::Enter || !takeCoefficient(*txtIN, m_AlfaiK)) return;
+    platform::Variant read;
+    if (KeyAscii != platform::key::Enter || !readCoefficient(*txtIN, false, read)) return;
     txtOUT->selectAll();
     txtOUT->setFocus();
 }
 
 void frmMetod::txtOUT_KeyPress(int KeyAscii) {
-    if (KeyAscii != platform::key::Enter || !takeCoefficient(*txtOUT, m_AlfaoK)) return;
+    platform::Variant read;
+    if (KeyAscii != platform::key::Enter || !readCoefficient(*txtOUT, false, read)) return;
     cmdMet->setFocus();
 }
 
 void frmMetod::cmdMet_Click() {
     ProgramState& st = m_owner.state();
-    if (SSTabM->currentIndex() == 3 && (m_AlfaiK.toDouble() < 0.49 || m_AlfaoK.toDouble() < 0.49)) {
+    // The fixed coefficients need both boxes; beside a method an empty box is no coefficient.
+    const bool fixed = SSTabM->currentIndex() == 3;
+    platform::Variant inside, outside;
+    if (!readCoefficient(*txtIN, fixed, inside) || !readCoefficient(*txtOUT, fixed, outside)) return;
+    if (fixed && (inside.toDouble() < 0.49 || outside.toDouble() < 0.49)) {
         platform::msgBox("Koeficienty nesmí být nulové!", 48, "MORV - Metoda");
         return;
     }
     hide();
     TARMST& m = st.Vymenik();
-    m.AlfaiK = m_AlfaiK;
-    m.AlfaoK = m_AlfaoK;
+    m.AlfaiK = inside;
+    m.AlfaoK = outside;
     st.Kondenzator().MetodaP = SSTabM->currentIndex() + 1;
     if (st.Kondenzator().MetodaP < 1 || st.Kondenzator().MetodaP >= 5) st.Kondenzator().MetodaP = 1;
     m_owner.cmdMetP->setText(QStringLiteral("Metoda výpočtu ( %1 )").arg(int(st.Kondenzator().MetodaP)));
@@ -154,9 +161,6 @@ void frmMetod::cmdMet_Click() {
 }
 
 void frmMetod::reject() {
-    const TARMST& m = m_owner.state().Vymenik();
-    m_AlfaiK = m.AlfaiK;
-    m_AlfaoK = m.AlfaoK;
     txtIN->setText(m_openedIN);
     txtOUT->setText(m_openedOUT);
     QDialog::reject();

@@ -144,17 +144,32 @@ BoxReading frmAnal::reading(int i, int16_t quantity) const {
     return readBox(*txtPoc[size_t(i)], mainQuantityBox(quantity), m_state.Prevodnik(), i == 2);
 }
 
+int16_t frmAnal::chosenQuantity() const {
+    const int16_t q = m_state.AnalProm;
+    const bool chosen = q >= 0 && q <= 7 && m_state.AnalNazev == analysisListCaption(q);
+    return chosen && m_state.Vymenik().IPOM(q) == 0 ? q : int16_t{-1};
+}
+
 void frmAnal::txtPoc_KeyPress(int Index, int KeyAscii) {
     if (KeyAscii != platform::key::Enter) return;
     QLineEdit* box = txtPoc[size_t(Index)];
     // The boxes hold the quantity in the unit of its main box: kg/s, °C, kW or m2; with no
-    // quantity chosen there is no unit to read a text in yet.
-    const int16_t quantity = m_state.AnalProm;
-    if (quantity >= 0 && quantity <= 7) {
+    // quantity chosen there is no unit to read a text in yet: the text stays as typed, and the
+    // user is asked to choose the quantity first.
+    const int16_t quantity = chosenQuantity();
+    const bool anyText = readBox(*box, numberBox, m_state.Prevodnik()).refusal != Refusal::Empty;
+    if (quantity < 0 && anyText) {
+        platform::msgBox("Nejprve vyberte v seznamu zadanou proměnnou!\r\nRozsah se čte v jednotkách "
+                         "zvolené proměnné.",
+                         48, "HE");
+        cmbProm->setFocus();
+        return;
+    }
+    if (quantity >= 0) {
         const BoxReading r = reading(Index, quantity);
         if (r.read()) {
             const QString typed = box->text();
-            box->setText(QString::fromStdString(m_state.Prevodnik().RoundX(r.value).toString()));
+            writeBox(*box, r.value, m_state.Prevodnik());
             m_converted[size_t(Index)] = {typed, box->text(), quantity};
         } else if (r.refusal != Refusal::Empty) {
             platform::msgBox(refusalMessage(box->accessibleName().toStdString(), r), 48, "HE");
@@ -172,7 +187,7 @@ void frmAnal::cmdAn_Click() {
     // only while it is still a known quantity of the task: an unknown is what the solve finds.
     const int16_t varied = m_state.AnalProm;
     const bool chosen = varied >= 0 && varied <= 7 && m_state.AnalNazev == analysisListCaption(varied);
-    if (!chosen || m_state.Vymenik().IPOM(varied) != 0) {
+    if (chosenQuantity() < 0) {
         std::string text = "Vyberte v seznamu zadanou proměnnou pro analýzu!";
         if (chosen) text = analysisListCaption(varied) + " je nyní jednou z neznámých!\r\n" + text;
         platform::msgBox(text, 16, "HE");

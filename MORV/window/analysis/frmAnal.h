@@ -36,11 +36,13 @@ public:
     //! end or a step that Enter converted for another quantity gets its text as typed back, to
     //! be read in the unit of the quantity chosen now.
     void cmbProm_Click();
-    //! Enter in a box: with a quantity chosen (`AnalProm`), its text is read as the quantity's
-    //! main box reads it (`readBox`, in kg/s, °C, kW or m2; the step a difference), shown
-    //! rounded, and the focus moves on (from the step to "Analyzuj"); a refused text stays with
-    //! the focus after a message that names the box and quotes the text. With none chosen the
-    //! text stays as typed, to be read once a quantity is, and the focus moves on.
+    //! Enter in a box: with a quantity chosen (`AnalProm`, as "Analyzuj" would vary it), its
+    //! text is read as the quantity's main box reads it (`readBox`, in kg/s, °C, kW or m2; the
+    //! step a difference), shown as a box is written (`writeBox`), and the focus moves on (from
+    //! the step to "Analyzuj"); a refused text stays with the focus after a message that names
+    //! the box and quotes the text. With none chosen a text has no unit to be read in yet: it
+    //! stays as typed, to be read once a quantity is, and a message asks to choose the quantity
+    //! first, the focus on the list; an empty box moves the focus on.
     void txtPoc_KeyPress(int Index, int KeyAscii);
     //! Checks the choice and reads the range in the varied quantity's unit (`readBox`) and
     //! checks it; a good one is stored (a duty in W) and the window hidden. With nothing
@@ -79,6 +81,9 @@ private:
         int16_t quantity = -1;
     };
 
+    //! The quantity "Analyzuj" would vary: the one chosen in the list, or last time while it
+    //! is still known; -1 for none.
+    int16_t chosenQuantity() const;
     //! The text of box i read in the unit of main quantity `quantity` (the step a difference).
     BoxReading reading(int i, int16_t quantity) const;
 

@@ -229,15 +229,21 @@ void frmTrubkov::cmdKonc_Click() {
                                    {TubeDiameter, m_Text3[1]},
                                    {PitchAcross, m_Text3[2]},
                                    {PitchAlong, m_Text3[3]}};
-    for (const WrittenBack& w : written)
-        if (const BoxReading r = reading(*w.box, constructionBox(w.park)); !r.read()) {
-            refuse(*w.box, r, 16);
+    std::array<double, std::size(written)> values{};
+    for (size_t i = 0; i < values.size(); ++i) {
+        const BoxReading r = reading(*written[i].box, constructionBox(written[i].park));
+        if (!r.read()) {
+            refuse(*written[i].box, r, 16);
             return;
         }
-    // The texts go back as they stand, the counts of the last drawing included.
-    for (const WrittenBack& w : written)
-        if (QLineEdit* target = park(w.park)) target->setText(w.box->text());
-    if (QLineEdit* target = park(Arrangement)) target->setText(m_Option1[0]->isChecked() ? "0" : "1");
+        values[i] = r.value;
+    }
+    // The values go back as every box of the main window is written, the counts of the last
+    // drawing included.
+    for (size_t i = 0; i < values.size(); ++i)
+        if (QLineEdit* target = park(written[i].park)) writeBox(*target, values[i], m_state.Prevodnik());
+    if (QLineEdit* target = park(Arrangement))
+        writeBox(*target, m_Option1[0]->isChecked() ? 0.0 : 1.0, m_state.Prevodnik());
     accept();
 }
 
@@ -246,7 +252,7 @@ void frmTrubkov::Text3_Enter(int Index) {
     // The dimensions are lengths in metres: a unit typed after the number converts into them,
     // a unit of another quantity is refused.
     if (const BoxReading r = reading(*edit, constructionBox(parkOfDimension[Index])); r.read()) {
-        edit->setText(QString::fromStdString(m_state.Prevodnik().RoundX(r.value).toString()));
+        writeBox(*edit, r.value, m_state.Prevodnik());
     } else if (r.refusal != Refusal::Empty) {
         refuse(*edit, r, 48);
         return;

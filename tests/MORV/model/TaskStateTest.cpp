@@ -79,11 +79,13 @@ TEST_P(Ends, GiveTheirStatusAndRefusal) {
 INSTANTIATE_TEST_SUITE_P(
     TaskState, Ends,
     ::testing::Values(
-        EndCase{"NewProgram", [](TaskState&) {}, TaskOutcome::None, "", noCalculation},
+        // Every refusal says why on its second line.
+        EndCase{"NewProgram", [](TaskState&) {}, TaskOutcome::None, "",
+                noCalculation + "\r\nDosud nebyla spočtena žádná úloha."},
         EndCase{"Loaded", [](TaskState& t) { t.forget(); }, TaskOutcome::Uncalculated, "Nespočteno",
-                noCalculation},
+                noCalculation + "\r\nÚloha v okně dosud nebyla spočtena (načtena, zadána nebo změněna)."},
         EndCase{"Running", [](TaskState& t) { t.start(); }, TaskOutcome::Calculating, "Počítám...",
-                noCalculation},
+                noCalculation + "\r\nVýpočet dosud probíhá."},
         EndCase{"StoppedBeforeTheSolve",
                 [](TaskState& t) {
                     t.finish(solve(morv::DesignSolveStatus::Solved, 0, 5), shown("20.000"));
@@ -152,6 +154,33 @@ TEST(TaskState, InputsChangedSinceTheSolveMakeItUncalculatedAndAreNamed) {
     task.finish(solve(morv::DesignSolveStatus::Solved, 1, 100), shown("20.000"));
     now = shown("21");
     EXPECT_EQ(task.status(window), "Nespočteno");
+}
+
+// The inputs go into the model outside a calculation (before a composition entry): while the
+// window holds what the solve read, so does the model, and the task stays calculated; with an
+// input changed the model holds what no calculation solved, and the task stays uncalculated
+// when the input is typed back.
+TEST(TaskState, InputsTransferredKeepTheTaskOnlyWhileTheyAreWhatTheSolveRead) {
+    TaskState task;
+    task.finish(solve(morv::DesignSolveStatus::Solved, 0, 5), shown("20.000"));
+    TaskInputs now = shown("20.000");
+    const auto window = [&] { return now; };
+    task.transferred(window);
+    EXPECT_EQ(task.outcome(), TaskOutcome::Converged);
+    EXPECT_TRUE(task.current(window));
+    EXPECT_TRUE(task.calculated(window));
+
+    now = shown("60");
+    task.transferred(window);
+    now = shown("20.000");
+    EXPECT_EQ(task.outcome(), TaskOutcome::Uncalculated);
+    EXPECT_FALSE(task.current(window));
+    EXPECT_EQ(task.status(window), "Nespočteno");
+
+    // Before any solve there is nothing to keep.
+    TaskState fresh;
+    fresh.transferred(window);
+    EXPECT_EQ(fresh.outcome(), TaskOutcome::Uncalculated);
 }
 
 TEST(TaskInputs, ChangesAreNamedInOrderThreeAtMost) {

@@ -144,17 +144,16 @@ protected:
         return t;
     }
     //! "Analýza citlivosti" pressed while it may not run: its message, which says why on its
-    //! second line (`why` its beginning; "" no second line), and no settings window.
+    //! second line (`why` its beginning), and no settings window.
     void expectAnalysisRefused(const std::string& after, const std::string& why) {
         boxes.answer(platform::answer::Ok);
         const size_t shown = boxes.boxes().size(), windows = modalsShown.size();
         click("cmdAnal");
         ASSERT_EQ(boxes.boxes().size(), shown + 1) << after;
         const std::string& text = boxes.boxes().back().text;
-        if (why.empty())
-            EXPECT_EQ(text, refused) << after;
-        else
-            EXPECT_EQ(text.rfind(std::string(refused) + "\r\n" + why, 0), 0u) << after << ": " << text;
+        // Never the head line alone.
+        EXPECT_EQ(text.rfind(std::string(refused) + "\r\n" + why, 0), 0u) << after << ": " << text;
+        EXPECT_GT(text.size(), std::string(refused).size() + 2) << after;
         EXPECT_EQ(modalsShown.size(), windows) << after;
     }
     //! The method window opened on its fixed coefficients, both typed each with Enter.
@@ -239,8 +238,7 @@ TEST_P(TaskSequence, TemperatureStepTypedWithAUnitIsADifference) {
 namespace {
 
 //! A change after the calculation of something the calculation reads, made as a user makes it,
-//! and the beginning of what the analysis's refusal names as changed (nullptr: the refusal says
-//! only that there is no calculation).
+//! and the beginning of what the analysis's refusal names as changed.
 struct Change {
     const char* name;
     std::function<void()> make;
@@ -275,12 +273,17 @@ TEST_P(TaskSequence, EveryChangeOfTheInputsMakesTheAnalysisRefuse) {
              EXPECT_EQ(box("txtKod")->text(), "203125");
          },
          "Kódové značení, Průměr pláště"},
-        {"composition entry ended at its question",
+        {"composition entered anew",
          [this] {
-             boxes.type("");
+             boxes.type("0");
+             onModal([](QDialog& d) {
+                 return morvtest::drive(d, morvtest::components({morvtest::water, morvtest::methanol}));
+             });
+             onModal([](QDialog& d) { return morvtest::drive(d, morvtest::composition({"9", "1"})); });
              click("cmdSloz");
          },
-         nullptr},
+         // The entry shows the area of the tubes the construction boxes hold.
+         "Teplosměnná plocha (m2), Složení média v trubkách."},
         {"tube sheet written back",
          [this] {
              onModal([](QDialog& d) {
@@ -313,7 +316,7 @@ TEST_P(TaskSequence, EveryChangeOfTheInputsMakesTheAnalysisRefuse) {
         calculate();
         c.make();
         EXPECT_EQ(status(), QStringLiteral("Nespočteno")) << c.name;
-        expectAnalysisRefused(c.name, c.named ? changed + std::string(c.named) : "");
+        expectAnalysisRefused(c.name, c.named ? changed + std::string(c.named) : std::string());
     }
     // Calculated again, the task analyses.
     calculate();
@@ -392,6 +395,37 @@ TEST_P(TaskSequence, MethodWindowChangesTheTaskOnlyWhenConfirmed) {
     EXPECT_NE(box("txtPar_7")->text(), area);
 }
 
+// Coefficients typed without Enter are what "Potvrďte metodu" confirms: the model holds what
+// the window shows, the task is "Nespočteno" and the analysis names the coefficients; opened
+// again, the window shows them.
+TEST_P(TaskSequence, MethodWindowConfirmsTheCoefficientsItShowsWithoutEnter) {
+    QTest::mouseClick(typeFixedCoefficients("1000", "1500").cmdMet, Qt::LeftButton);
+    calculate();
+    click("cmdMetP");
+    morv::frmMetod& m = window->metod();
+    ASSERT_EQ(m.SSTabM->currentIndex(), 3);
+    for (auto [b, text] : {std::pair{m.txtIN, "3000"}, {m.txtOUT, "4000.5"}}) {
+        b->setFocus();
+        b->selectAll();
+        QTest::keyClicks(b, typed(text));
+    }
+    QTest::mouseClick(m.cmdMet, Qt::LeftButton);
+    EXPECT_FALSE(m.isVisible());
+    EXPECT_TRUE(boxes.boxes().empty()) << boxes.boxes()[0].text;
+    EXPECT_EQ(program().Vymenik().AlfaiK.toDouble(), 3000.0);
+    EXPECT_EQ(program().Vymenik().AlfaoK.toDouble(), 4000.5);
+    EXPECT_EQ(status(), QStringLiteral("Nespočteno"));
+    expectAnalysisRefused("coefficients without Enter",
+                          std::string(changed) +
+                              "Pevný koef. přestupu uvnitř trubek, Pevný koef. přestupu vně "
+                              "trubek.");
+    click("cmdMetP");
+    EXPECT_EQ(m.txtIN->text(), typed("3000"));
+    EXPECT_EQ(m.txtOUT->text(), typed("4000.5"));
+    QTest::keyClick(m.txtIN, Qt::Key_Escape);
+    calculate();
+}
+
 // A calculation that does not converge (the sample with 0.06 of inerts) leaves nothing to
 // analyse: the analysis refuses and says so.
 TEST_P(TaskSequence, NoAnalysisAfterACalculationThatDidNotConverge) {
@@ -404,16 +438,56 @@ TEST_P(TaskSequence, NoAnalysisAfterACalculationThatDidNotConverge) {
     EXPECT_EQ(modalsShown, std::vector<std::string>{});
 }
 
-// The composition entry after a calculation (the same component chosen again) shows the
-// properties it computes and no result of the calculation: the status says so, the results
-// boxes are empty, and the next calculation shows its own again.
-TEST_P(TaskSequence, CompositionEntryAfterACalculationShowsNoResults) {
+// A composition entry that changes nothing keeps the calculation: ended at its question, gone
+// back from the property library's window, or entering the composition the calculation read,
+// it leaves the status, every box and the results as they were, and the analysis tabulates
+// what it tabulated. Another composition shows the properties it computes and no result of
+// the calculation, the analysis refuses naming it, and the next calculation shows its own.
+TEST_P(TaskSequence, CompositionEntryThatChangesNothingKeepsTheCalculation) {
     calculate();
     const QString velocity = box("txtTr_8")->text();
     ASSERT_EQ(velocity, typed("1.3728"));
+    const std::map<std::string, std::string> calculated = morvtest::shownState(*window);
+    const Tabulated analysed = analyse("Vstupní teplota do trubek", "18", "22", "2");
+    const Change entries[] = {
+        {"ended at its question", [this] { boxes.type(""); }, nullptr},
+        {"gone back from the components",
+         [this] {
+             boxes.type("0").type("");
+             onModal([](QDialog& d) { return morvtest::drive(d, [](QDialog& w) { w.reject(); }); });
+             onModal([](QDialog& d) {
+                 return morvtest::drive(d, [](QDialog& w) {
+                     morvtest::child<QPushButton>(w, QStringLiteral("C_Zpet"))->click();
+                 });
+             });
+         },
+         nullptr},
+        {"the same composition",
+         [this] {
+             boxes.type("0");
+             onModal([](QDialog& d) { return morvtest::drive(d, morvtest::components({morvtest::water})); });
+             onModal([](QDialog& d) { return morvtest::drive(d, morvtest::composition({"1"})); });
+         },
+         nullptr},
+    };
+    for (const Change& entry : entries) {
+        entry.make();
+        click("cmdSloz");
+        EXPECT_TRUE(status().endsWith(QStringLiteral("  iterací")))
+            << entry.name << ": " << status().toStdString();
+        std::map<std::string, std::string> now = morvtest::shownState(*window);
+        now.erase("box txtRes");
+        std::map<std::string, std::string> before = calculated;
+        before.erase("box txtRes");
+        EXPECT_EQ(morvtest::differences(now, before), "") << entry.name;
+        EXPECT_EQ(analyse("Vstupní teplota do trubek", "18", "22", "2"), analysed) << entry.name;
+    }
+
     boxes.type("0");
-    onModal([](QDialog& d) { return morvtest::drive(d, morvtest::components({morvtest::water})); });
-    onModal([](QDialog& d) { return morvtest::drive(d, morvtest::composition({"1"})); });
+    onModal([](QDialog& d) {
+        return morvtest::drive(d, morvtest::components({morvtest::water, morvtest::methanol}));
+    });
+    onModal([](QDialog& d) { return morvtest::drive(d, morvtest::composition({"9", "1"})); });
     click("cmdSloz");
     EXPECT_EQ(status(), QStringLiteral("Nespočteno"));
     for (const auto& [name, shown] : results()) {
@@ -431,9 +505,56 @@ TEST_P(TaskSequence, CompositionEntryAfterACalculationShowsNoResults) {
             EXPECT_TRUE(window->grab().save(QString::fromLocal8Bit(shots) +
                                             QStringLiteral("/frmHE-composition-entered-tab%1.png").arg(tab)));
         }
-    expectAnalysisRefused("composition entry", "");
+    expectAnalysisRefused("composition entry", std::string(changed));
+    // The water alone again, calculated: the results of the calculation are shown again.
+    boxes.type("0");
+    onModal([](QDialog& d) { return morvtest::drive(d, morvtest::components({morvtest::water})); });
+    onModal([](QDialog& d) { return morvtest::drive(d, morvtest::composition({"1"})); });
+    click("cmdSloz");
     calculate();
     EXPECT_EQ(box("txtTr_8")->text(), velocity);
+}
+
+// After a calculation Enter in any box of the task, or the value it shows typed again in
+// another form and left without Enter ("20" for "20.000", "228" for "228.00"), is no change:
+// the status keeps the iterations and the analysis may start. The duty and the pressures are
+// written by Enter as the calculation writes them.
+TEST_P(TaskSequence, EnterOrTheSameValueRetypedInAnyBoxChangesNothing) {
+    calculate();
+    const QString iterations = status();
+    std::vector<QLineEdit*> task{box("txtZnac"), box("txtKod"), box("txtNum"),
+                                 box("txtPtr"),  box("txtPpl"), box("txtSl_18")};
+    for (int i = 0; i < 8; ++i)
+        task.push_back(box(QStringLiteral("txtPar_%1").arg(i).toUtf8().constData()));
+    for (int i = 0; i < 22; ++i)
+        task.push_back(box(QStringLiteral("txtPark_%1").arg(i).toUtf8().constData()));
+    const auto allowed = [this] {
+        return program().task.analysisRefusal([this] { return window->taskInputs(); });
+    };
+    for (QLineEdit* b : task) {
+        const std::string name = b->objectName().toStdString();
+        const QString shown = b->text();
+        b->setFocus();
+        QTest::keyClick(b, Qt::Key_Return);
+        EXPECT_TRUE(boxes.boxes().empty()) << name << ": " << boxes.boxes()[0].text;
+        EXPECT_EQ(b->text(), shown) << name << " rewritten by Enter";
+        EXPECT_EQ(status(), iterations) << name;
+        EXPECT_EQ(allowed(), "") << name;
+        // The same value in its shortest form, typed without Enter.
+        double value = 0;
+        if (!platform::tryRegionalNumber(shown.toStdString(), value) || b == box("txtZnac") ||
+            b == box("txtKod"))
+            continue;
+        const QString again = QString::fromStdString(platform::generalText(value, true));
+        typeAndLeave(name.c_str(), again);
+        EXPECT_EQ(status(), iterations) << name << " typed as " << again.toStdString();
+        EXPECT_EQ(allowed(), "") << name << " typed as " << again.toStdString();
+        typeAndLeave(name.c_str(), shown);
+    }
+    // The tube pressure as the calculation shows it, which Enter keeps.
+    EXPECT_EQ(box("txtPtr")->text(), typed("0.30000"));
+    enter("txtPar_2", "20");
+    EXPECT_EQ(status(), iterations);
 }
 
 // The sample calculated with inerts, then loaded again: it has none, as in a new program, and
@@ -581,9 +702,10 @@ TEST_P(TaskSequence, CalculationsNearABaffleStepAreSolutionsOfOneDesign) {
             });
         });
         click("cmdTrubk");
-        EXPECT_EQ(box("txtPark_4")->text(), QStringLiteral("273"));
-        EXPECT_EQ(box("txtPark_10")->text(), QStringLiteral("17"));
-        EXPECT_EQ(box("txtPark_11")->text(), QStringLiteral("19"));
+        // Written back as every box is written.
+        EXPECT_EQ(box("txtPark_4")->text(), typed("273.00"));
+        EXPECT_EQ(box("txtPark_10")->text(), typed("17.000"));
+        EXPECT_EQ(box("txtPark_11")->text(), typed("19.000"));
     };
     calculate();
     takeTubeSheet();
@@ -598,10 +720,11 @@ TEST_P(TaskSequence, CalculationsNearABaffleStepAreSolutionsOfOneDesign) {
     for (double area : areas)
         EXPECT_NEAR(area, areas[0], 1e-4 * areas[0]);
 
+    // A task loaded anew gives the same design, within what the equations fix.
     load();
     takeTubeSheet();
     calculate();
-    EXPECT_EQ(platform::regionalNumber(box("txtPar_7")->text().toStdString()), areas[0]);
+    EXPECT_NEAR(platform::regionalNumber(box("txtPar_7")->text().toStdString()), areas[0], 1e-4 * areas[0]);
 }
 
 // Catalogue row 800625 with half the sample's flows: the rate equation jumps across zero where

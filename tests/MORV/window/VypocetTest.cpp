@@ -166,9 +166,10 @@ TEST_F(Transfer, DisplayShowsTheModelInTheBoxes) {
         const char *dutyText, *pressureText, *numberText;
     };
     const Case cases[] = {
-        {'.', 250000, 200000, 0, "250", "0.2", ""},
-        {',', 5000, 200000, 12, "5", "0,2", "12"},
-        {'.', 123456, 250000, 12, "123.46", "0.25", "12"},
+        // The duty in kW and the pressure in MPa, as Enter writes them.
+        {'.', 250000, 200000, 0, "250.00", "0.20000", ""},
+        {',', 5000, 200000, 12, "5,0000", "0,20000", "12"},
+        {'.', 123456, 250000, 12, "123.46", "0.25000", "12"},
     };
     for (const Case& c : cases) {
         platform::DecimalSeparatorScope scope(c.sep);

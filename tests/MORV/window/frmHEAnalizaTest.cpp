@@ -90,9 +90,9 @@ TEST_F(Analysis, RefusedWithoutAConvergedCalculationToStartFrom) {
     const struct {
         const char* name;
         std::function<void()> before;
-        const char* reason; //!< the line after the refusal; "" none, nullptr: no refusal
+        const char* reason; //!< the line after the refusal; nullptr: no refusal
     } cases[] = {
-        {"loaded", [] {}, ""},
+        {"loaded", [] {}, "\r\nÚloha v okně dosud nebyla spočtena (načtena, zadána nebo změněna)."},
         {"converged",
          [this] {
              calculate({0, 1, 7});

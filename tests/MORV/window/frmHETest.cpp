@@ -313,7 +313,7 @@ TEST_F(MainWindowTest, SampleTaskAsTheReadmeWalksThroughIt) {
     };
     const Case results[] = {
         {"txtPar_0", "26.784"},     // cooling water (kg/s)
-        {"txtPar_6", "1123.6"},     // duty (kW)
+        {"txtPar_6", "1123.61"},    // duty (kW)
         {"txtPar_7", "40.278"},     // area (m2)
         {"txtPark_3", "2.2693"},    // tube length (m)
         {"txtTr_0", "708.15"},      // overall heat-transfer coefficient (W/m2/K)

@@ -130,7 +130,7 @@ const EntryCase entryCases[] = {
      {{"txtPark_1", "0.025"}},
      "txtPark_2",
      "-0.002",
-     "0.0210",
+     "0.021000",
      "txtPark_3",
      ""},
     {"WallThicknessGivesInnerDiameter",
@@ -138,7 +138,7 @@ const EntryCase entryCases[] = {
      {{"txtPark_1", "0.025"}},
      "txtPark_2",
      "-0.002",
-     "0.0210",
+     "0.021000",
      "txtPark_3",
      ""},
     // A negative form is taken only where it gives a value within the box's range; otherwise the
@@ -479,13 +479,106 @@ INSTANTIATE_TEST_SUITE_P(
                (std::get<1>(info.param) == ',' ? "Comma" : "Point");
     });
 
-TEST_F(Entry, LogicalCheckWithoutAModelPitchLeavesTheProposalOut) {
-    for (const auto& [i, t] : with(sound, {{10, "24"}}))
-        box(QStringLiteral("txtPark_%1").arg(i))->setText(t);
-    boxes.answer(platform::answer::Ok).answer(platform::answer::Ok);
-    window->cmdLogK_Click();
-    ASSERT_EQ(boxes.boxes().size(), 2u);
-    EXPECT_EQ(boxes.boxes()[0].text, "Počet trubek vedle sebe převyšuje průměr pláště!");
+// The proposed count is the shell diameter over the pitch as the boxes stand, whatever the
+// model holds from its last transfer (a shell of 0.6 m): a shell of 0.30 m typed with Enter and
+// a pitch of 32 mm hold (0.30 - 0.032) / 0.032 = 8 tubes; without a pitch there is no proposal.
+TEST_F(Entry, LogicalCheckProposesTheCountOfTheBoxesAsTheyStand) {
+    program().Vymenik().Dplast = 0.6;
+    program().Vymenik().sT = 0.032;
+    for (const char sep : {'.', ','}) {
+        platform::DecimalSeparatorScope scope(sep);
+        for (const auto& [i, t] : with(sound, {{10, "24"}, {11, "8"}}))
+            box(QStringLiteral("txtPark_%1").arg(i))->setText(QString::fromUtf8(t).replace('.', sep));
+        enter("txtPark_0", QString("0.30").replace('.', sep));
+        boxes.answer(platform::answer::Ok).answer(platform::answer::Ok);
+        window->cmdLogK_Click();
+        ASSERT_EQ(boxes.boxes().size(), 2u);
+        EXPECT_EQ(boxes.boxes()[0].text,
+                  "Počet trubek vedle sebe převyšuje průměr pláště!\r\nOdpovídal by počet trubek 8");
+        boxes->clear();
+
+        box("txtPark_6")->clear();
+        boxes.answer(platform::answer::Ok).answer(platform::answer::Ok).answer(platform::answer::Ok);
+        window->cmdLogK_Click();
+        ASSERT_EQ(boxes.boxes().size(), 3u);
+        EXPECT_EQ(boxes.boxes()[1].text, "Počet trubek vedle sebe převyšuje průměr pláště!");
+        boxes->clear();
+    }
+}
+
+// "Potvrďte metodu" reads both coefficient boxes as Enter reads them, typed with Enter or
+// without: the model holds what the window shows. A box the reader refuses is named, the
+// window stays and the model keeps what it held.
+TEST_F(Entry, MethodWindowConfirmsWhatItsBoxesShow) {
+    const struct {
+        const char* name;
+        const char *inside, *outside;
+        const char* message; //!< nullptr: confirmed
+        double AlfaiK, AlfaoK;
+    } cases[] = {
+        {"WithoutEnter", "2000", "1500", nullptr, 2000.0, 1500.0},
+        {"DecimalsAndAUnit", "1.5 kW/m2/K", "1500.5", nullptr, 1500.0, 1500.5},
+        {"TextThatIsNoNumber", "2000", "abc",
+         "Nelze přečíst: Hodnota koef. přestupu tepla vně trubek (W/m2/K)!\r\nText \"abc\" nezačíná číslem.",
+         0, 0},
+        {"EmptyBox", "", "1500",
+         "Nelze přečíst: Hodnota koef. přestupu tepla uvnitř trubek (W/m2/K)!\r\nPole je "
+         "prázdné.",
+         0, 0},
+        {"TooSmall", "2000", "0.4", "Koeficienty nesmí být nulové!", 0, 0},
+    };
+    for (const char sep : {'.', ','}) {
+        platform::DecimalSeparatorScope scope(sep);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " '" + sep + "'");
+            program().Vymenik().AlfaiK = platform::Variant();
+            program().Vymenik().AlfaoK = platform::Variant();
+            program().Kondenzator().MetodaP = 1;
+            window->cmdMetP_Click();
+            morv::frmMetod& m = window->metod();
+            m.SSTabM->setCurrentIndex(3);
+            for (auto [b, text] : {std::pair{m.txtIN, c.inside}, {m.txtOUT, c.outside}}) {
+                b->clear();
+                QTest::keyClicks(b, QString::fromUtf8(text).replace('.', sep));
+            }
+            boxes->clear();
+            if (c.message) boxes.answer(platform::answer::Ok);
+            QTest::mouseClick(m.cmdMet, Qt::LeftButton);
+            if (c.message) {
+                ASSERT_EQ(boxes.boxes().size(), 1u);
+                EXPECT_EQ(boxes.boxes()[0].text, c.message);
+                EXPECT_TRUE(m.isVisible());
+                EXPECT_EQ(program().Kondenzator().MetodaP, 1);
+                EXPECT_TRUE(program().Vymenik().AlfaiK.isEmpty());
+                QTest::keyClick(m.txtIN, Qt::Key_Escape);
+            } else {
+                EXPECT_TRUE(boxes.boxes().empty()) << boxes.boxes()[0].text;
+                EXPECT_FALSE(m.isVisible());
+                EXPECT_EQ(program().Kondenzator().MetodaP, 4);
+                EXPECT_EQ(program().Vymenik().AlfaiK.toDouble(), c.AlfaiK);
+                EXPECT_EQ(program().Vymenik().AlfaoK.toDouble(), c.AlfaoK);
+            }
+        }
+    }
+    // Beside a method the coefficients need not be given: empty boxes are none.
+    window->cmdMetP_Click();
+    morv::frmMetod& m = window->metod();
+    m.txtIN->clear();
+    m.txtOUT->clear();
+    m.SSTabM->setCurrentIndex(1);
+    QTest::mouseClick(m.cmdMet, Qt::LeftButton);
+    EXPECT_EQ(program().Kondenzator().MetodaP, 2);
+    EXPECT_TRUE(program().Vymenik().AlfaiK.isEmpty());
+    // Screenshot of the window with its fixed coefficients, when pictures are asked for.
+    if (const QByteArray shots = qgetenv("MORV_SCREENSHOTS"); !shots.isEmpty()) {
+        window->cmdMetP_Click();
+        m.SSTabM->setCurrentIndex(3);
+        m.txtIN->setText("2000");
+        m.txtOUT->setText("1500");
+        QApplication::processEvents();
+        EXPECT_TRUE(m.grab().save(QString::fromLocal8Bit(shots) + "/frmMetod.png"));
+        QTest::keyClick(m.txtIN, Qt::Key_Escape);
+    }
 }
 
 TEST_F(Entry, MethodWindowStoresTheChosenMethodAndRefusesSmallFixedCoefficients) {

@@ -26,6 +26,9 @@ using namespace morv;
 
 namespace {
 
+const char* const chooseFirst =
+    "Nejprve vyberte v seznamu zadanou proměnnou!\r\nRozsah se čte v jednotkách zvolené proměnné.";
+
 //! A stand-in for the main window: its main-quantity boxes.
 struct MainWindow {
     QWidget widget;
@@ -147,8 +150,9 @@ TEST_F(Settings, ChoiceTakesTheMainWindowsValueAndTheUnitHint) {
 
 TEST_F(Settings, EnterConvertsAUnitAndMovesOnARefusedValueStays) {
     open();
+    choose("Hmotový průtok v plášti");
     window->txtPoc[0]->setFocus();
-    // The tube flow's boxes are in kg/s.
+    // The shell flow's boxes are in kg/s.
     QTest::keyClicks(window->txtPoc[0], "36000 kg/h");
     QTest::keyClick(window->txtPoc[0], Qt::Key_Return);
     EXPECT_EQ(window->txtPoc[0]->text(), "10.000");
@@ -256,9 +260,9 @@ TEST_F(Settings, UnitOfAnotherQuantityIsRefusedAndTheTextStays) {
 }
 
 // A range typed while no quantity is chosen (the window cancelled and opened again) stays as
-// typed, and is read in the unit of the quantity chosen then: an end of "1.2 MW" is 1200 kW of
-// duty. A text that Enter showed in one quantity's unit is typed anew once another quantity is
-// chosen, and refused there when its unit is another quantity's.
+// typed, Enter asking to choose the quantity first, and is read in the unit of the quantity
+// chosen then: an end of "1.2 MW" is 1200 kW of duty. A text that Enter showed in one quantity's unit is
+// typed anew once another quantity is chosen, and refused there when its unit is another quantity's.
 TEST_F(Settings, RangeTypedBeforeTheChoiceIsReadInTheUnitOfTheQuantityChosen) {
     main.txtPar[6]->setText("1000");
     main.txtPar[2]->setText("20");
@@ -268,10 +272,15 @@ TEST_F(Settings, RangeTypedBeforeTheChoiceIsReadInTheUnitOfTheQuantityChosen) {
         QTest::mouseClick(window->smdSt, Qt::LeftButton);
         ASSERT_EQ(program().AnalProm, -1);
         open();
+        window->txtPoc[0]->clear();
+        boxes.answer(platform::answer::Ok).answer(platform::answer::Ok);
         range("", "1.2 MW", "0.1 MW");
+        ASSERT_EQ(boxes.boxes().size(), 2u);
+        EXPECT_EQ(boxes.boxes()[1].text, chooseFirst);
         EXPECT_EQ(window->txtPoc[1]->text(), "1.2 MW");
         EXPECT_EQ(window->txtPoc[2]->text(), "0.1 MW");
-        EXPECT_EQ(QApplication::focusWidget(), window->cmdAn);
+        EXPECT_EQ(QApplication::focusWidget(), window->cmbProm);
+        boxes->clear();
         choose("Převedené teplo");
         confirm();
         EXPECT_FALSE(window->isVisible());
@@ -296,6 +305,45 @@ TEST_F(Settings, RangeTypedBeforeTheChoiceIsReadInTheUnitOfTheQuantityChosen) {
         EXPECT_TRUE(window->isVisible());
         EXPECT_EQ(QApplication::focusWidget(), window->txtPoc[1]);
         boxes->clear();
+        window->hide();
+    }
+}
+
+// In a new program no quantity is chosen yet: a range typed with a unit is not read in the
+// unit of any quantity (not refused as a flow's), the settings ask to choose the quantity
+// first, and the text stays; chosen, the quantity reads it.
+TEST_F(Settings, RangeTypedBeforeAnyChoiceAsksForTheQuantityFirst) {
+    main.txtPar[2]->setText("20");
+    for (const char sep : {'.', ','}) {
+        platform::DecimalSeparatorScope regional(sep);
+        // As a new program holds them: the first quantity, by no name chosen.
+        program().AnalProm = 0;
+        program().AnalNazev.clear();
+        open();
+        for (const char* typed : {"86 F", "30"}) {
+            QLineEdit* end = window->txtPoc[1];
+            end->setFocus();
+            end->selectAll();
+            QTest::keyClicks(end, QString::fromUtf8(typed).replace('.', sep));
+            boxes.answer(platform::answer::Ok);
+            QTest::keyClick(end, Qt::Key_Return);
+            ASSERT_EQ(boxes.boxes().size(), 1u) << typed;
+            EXPECT_EQ(boxes.boxes()[0].text, chooseFirst);
+            EXPECT_EQ(end->text(), QString::fromUtf8(typed).replace('.', sep));
+            EXPECT_EQ(QApplication::focusWidget(), window->cmbProm);
+            boxes->clear();
+        }
+        window->txtPoc[1]->setText("86 F");
+        choose("Vstupní teplota do trubek");
+        window->txtPoc[1]->setFocus();
+        QTest::keyClick(window->txtPoc[1], Qt::Key_Return);
+        EXPECT_TRUE(boxes.boxes().empty()) << boxes.boxes()[0].text;
+        EXPECT_EQ(window->txtPoc[1]->text(), QString("30.000").replace('.', sep));
+        if (const QByteArray folder = qgetenv("MORV_SCREENSHOTS"); !folder.isEmpty() && sep == ',') {
+            QDir().mkpath(QString::fromLocal8Bit(folder));
+            EXPECT_TRUE(
+                window->grab().save(QString::fromLocal8Bit(folder) + "/frmAnal-chosen-after-typing.png"));
+        }
         window->hide();
     }
 }
@@ -392,7 +440,9 @@ TEST_F(Settings, ConfirmingWithoutAChoiceVariesOnlyAQuantityThatIsStillKnown) {
         program().AnalNazev = c.AnalNazev;
         program().AnalPoc = program().AnalKon = program().AnalKrok = platform::Variant();
         open();
-        range("20", "40", "10");
+        // Typed without Enter: with no quantity chosen Enter would ask for one first.
+        for (int i = 0; i < 3; ++i)
+            window->txtPoc[size_t(i)]->setText(i == 0 ? "20" : i == 1 ? "40" : "10");
         boxes.answer(platform::answer::Ok);
         const size_t before = boxes.boxes().size();
         confirm();

@@ -1,6 +1,7 @@
 #include "MORV/window/sketch/frmTrubkov.h"
 
 #include "MORV/model/ProgramState.h"
+#include "MORV/window/UnitEntry.h"
 #include "Platform/Conversions.h"
 #include "Platform/Regional.h"
 #include "Platform/qt/PictureBox.h"
@@ -51,6 +52,11 @@ struct MainWindow {
 class Sketch : public ::testing::Test {
 protected:
     void SetUp() override { resetProgram(); }
+
+    //! A value as every box of the main window shows it.
+    static QString written(double value) {
+        return QString::fromStdString(boxText(value, program().Prevodnik()));
+    }
 
     //! Opens the sketch over the main window: it is shown and becomes the active window
     //! (unless it refuses its data and hides itself at once).
@@ -178,9 +184,9 @@ TEST_F(Sketch, CountsOfTheTubesLaidOutAreDrawnAndWrittenBack) {
             EXPECT_EQ(counts(), c.counts);
             QTest::mouseClick(find<QPushButton>("cmdKonc"), Qt::LeftButton);
             EXPECT_EQ(window->result(), QDialog::Accepted);
-            EXPECT_EQ(main.text(11), c.counts[0]);
-            EXPECT_EQ(main.text(4), c.counts[1]);
-            EXPECT_EQ(main.text(10), c.counts[2]);
+            EXPECT_EQ(main.text(11), written(c.counts[0].toDouble()));
+            EXPECT_EQ(main.text(4), written(c.counts[1].toDouble()));
+            EXPECT_EQ(main.text(10), written(c.counts[2].toDouble()));
         }
 }
 
@@ -420,21 +426,27 @@ TEST_F(Sketch, ChoosingTheArrangementRedrawsOnlyWithKresli) {
     QTest::keyClick(find<QPushButton>("cmdKresli"), Qt::Key_Return);
     EXPECT_EQ(counts(), (std::array<QString, 3>{"5", "19", "5"}));
     QTest::mouseClick(find<QPushButton>("cmdKonc"), Qt::LeftButton);
-    EXPECT_EQ(main.text(12), "0");
-    EXPECT_EQ(main.text(4), "19");
-    EXPECT_EQ(main.text(10), "5");
-    EXPECT_EQ(main.text(11), "5");
+    EXPECT_EQ(main.text(12), written(0));
+    EXPECT_EQ(main.text(4), written(19));
+    EXPECT_EQ(main.text(10), written(5));
+    EXPECT_EQ(main.text(11), written(5));
 }
 
-TEST_F(Sketch, WriteBackCopiesTheTextsAsTheyStand) {
-    main.construction("0.4", "0.025", "0.065", "0.065", "1");
-    open();
-    // Dimensions changed without drawing again: the counts of the earlier drawing go back.
-    find<QLineEdit>("Text3_0")->setText("0.6");
-    QTest::mouseClick(find<QPushButton>("cmdKonc"), Qt::LeftButton);
-    EXPECT_EQ(main.text(0), "0.6");
-    EXPECT_EQ(main.text(4), "21");
-    EXPECT_EQ(main.text(12), "1");
+// "Dosadit zpět" writes the values as every box of the main window is written, whatever form
+// they were typed in: a dimension typed with a unit goes back in metres.
+TEST_F(Sketch, WriteBackWritesTheValuesAsEveryBoxIsWritten) {
+    for (char sep : {'.', ','}) {
+        platform::DecimalSeparatorScope separator(sep);
+        main.construction("0.4", "0.025", "0.065", "0.065", "1");
+        open();
+        // Dimensions changed without drawing again: the counts of the earlier drawing go back.
+        find<QLineEdit>("Text3_0")->setText("600 mm");
+        QTest::mouseClick(find<QPushButton>("cmdKonc"), Qt::LeftButton);
+        EXPECT_EQ(main.text(0), QString("0.60000").replace('.', sep));
+        EXPECT_EQ(main.text(1), QString("0.025000").replace('.', sep));
+        EXPECT_EQ(main.text(4), QString("21.000").replace('.', sep));
+        EXPECT_EQ(main.text(12), QString("1.0000").replace('.', sep));
+    }
 }
 
 TEST_F(Sketch, CloseBoxLeavesTheMainWindowUnchanged) {
