@@ -371,6 +371,52 @@ TEST_F(Composition, GoingBackKeepsTheStreamsMixtureAsItWas) {
     }
 }
 
+// The answer to the question for the stream is read by the one rule of a typed number. One
+// the rule refuses, which the old reading took in part ("0x" and "1—0" as the tube and the
+// shell stream, "1 0" as 10), gets one message naming the question, and the question comes
+// again as it was; nothing is entered.
+TEST_F(Composition, AnAnswerThatIsNoStreamNumberIsRefusedAndAskedAgain) {
+    struct Case {
+        const char* answer;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"0x", "V textu \"0x\" stojí za číslem \"x\", ale pole bere jen číslo."},
+        {"1\u20140", "V textu \"1\u20140\" stojí za číslem \"\u20140\", ale pole bere jen číslo."},
+        {"1 0", "V textu \"1 0\" stojí za číslem další číslice (skupiny číslic se oddělují po třech, např. "
+                "26 570)."},
+        {"plášť", "Text \"plášť\" nezačíná číslem."},
+        {"1E9", "Číslo v textu \"1E9\" je mimo rozsah."},
+    };
+    loadSample();
+    for (const char sep : {'.', ','}) {
+        platform::DecimalSeparatorScope scope(sep);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(1, sep) + " [" + c.answer + "]");
+            boxes.type(c.answer);
+            boxes.answer(platform::answer::Ok);
+            boxes.type("");
+            press();
+            EXPECT_EQ(questionsAsked(), (std::vector<std::string>{"0", "0"}));
+            const bool range = std::string(c.answer) == "1E9";
+            EXPECT_EQ(messages(),
+                      std::vector<std::string>{std::string(range ? "Mimo rozsah" : "Nelze přečíst") +
+                                               ": Složení médií!\r\n" + c.reason});
+            EXPECT_TRUE(modalsShown.empty()) << "no stream's entry begins";
+            boxes->clear();
+        }
+    }
+    // "1,0" is the shell where the comma is the decimal separator, and refused where it is not.
+    platform::DecimalSeparatorScope scope('.');
+    boxes.type("1,0");
+    boxes.answer(platform::answer::Ok);
+    boxes.type("");
+    press();
+    EXPECT_EQ(messages(),
+              std::vector<std::string>{"Nelze přečíst: Složení médií!\r\nV textu \"1,0\" je čárka, ale "
+                                       "desetinným oddělovačem je tečka."});
+}
+
 TEST_F(Composition, TubesThatDoNotFitTheShellGiveTheNegativeReynoldsMessage) {
     loadSample();
     // 40 tubes of 25 mm side by side are wider than the 0.6 m shell.
