@@ -244,6 +244,7 @@ TEST_F(ComponentChoice, ConfirmationReadsEachBoxByTheOneRuleOrRefusesIt) {
                 EXPECT_TRUE(d.isVisible());
                 EXPECT_EQ(d.focusWidget(), box(d, 1));
                 EXPECT_EQ(box(d, 1)->selectedText(), box(d, 1)->text());
+                if (std::string(c.text) == "1 2" && sep == ',') kwelartest::screenshot(d, "F_Seznam-refused");
                 d.reject();
             });
             s.ZadejSmes();

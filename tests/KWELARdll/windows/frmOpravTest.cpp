@@ -424,6 +424,8 @@ TEST_F(frmOpravTest, ThePositionBoxReadsByTheOneRuleOrIsRefused) {
                     EXPECT_TRUE(e.w.isVisible()) << what;
                     EXPECT_EQ(e.focus(), e.box("txtPor")) << what;
                     EXPECT_EQ(e.box("txtPor")->selectedText(), e.text("txtPor")) << what;
+                    if (std::string(c.text) == "2x" && sep == ',')
+                        kwelartest::screenshot(e.w, "frmOprav-position-refused");
                 }
                 QObject::disconnect(seen);
             });
