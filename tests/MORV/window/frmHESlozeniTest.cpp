@@ -260,13 +260,19 @@ namespace {
 struct AnswerCase {
     const char* name;
     char sep;
-    std::vector<std::string> answers; //!< typed into the questions in turn
-    int earlier;                      //!< current stream before the press: -1 none, 0 tube, 1 shell
-    int entered;                      //!< stream whose windows open: -1 none, 0 tube, 1 shell
+    std::vector<std::string> answers;      //!< typed into the questions in turn
+    int earlier;                           //!< current stream before the press: -1 none, 0 tube, 1 shell
+    int entered;                           //!< stream whose windows open: -1 none, 0 tube, 1 shell
+    std::vector<std::string> refused = {}; //!< the messages of the answers refused, in turn
 };
 
 std::ostream& operator<<(std::ostream& os, const AnswerCase& c) {
     return os << c.name << " '" << c.sep << "'";
+}
+
+//! The message of an answer that does not begin with a number.
+std::string notANumber(const std::string& answer) {
+    return "Nelze přečíst: Složení médií!\r\nText \"" + answer + "\" nezačíná číslem.";
 }
 
 class CompositionAnswer : public Composition, public ::testing::WithParamInterface<AnswerCase> {};
@@ -286,6 +292,8 @@ TEST_P(CompositionAnswer, AnswerChoosesTheStream) {
     program().AktProud = ref(c.earlier);
     for (const std::string& a : c.answers)
         boxes.type(a);
+    for (size_t k = 0; k < c.refused.size(); ++k)
+        boxes.answer(platform::answer::Ok);
     if (c.entered == 0)
         entry({morvtest::water}, {"1"});
     else if (c.entered == 1)
@@ -293,7 +301,7 @@ TEST_P(CompositionAnswer, AnswerChoosesTheStream) {
     press();
     // Every question before an entry suggests the tube stream.
     EXPECT_EQ(questionsAsked(), std::vector<std::string>(c.answers.size(), "0"));
-    EXPECT_TRUE(messages().empty()) << messages().front();
+    EXPECT_EQ(messages(), c.refused);
     EXPECT_EQ(program().AktProud, ref(c.entered >= 0 ? c.entered : c.earlier));
     EXPECT_EQ(modalsShown.size(), c.entered >= 0 ? 2u : 0u);
     // Both streams keep components: an empty answer resets nothing.
@@ -304,15 +312,21 @@ TEST_P(CompositionAnswer, AnswerChoosesTheStream) {
 INSTANTIATE_TEST_SUITE_P(
     Composition, CompositionAnswer,
     ::testing::Values(AnswerCase{"CancelEndsAtOnce", '.', {""}, -1, -1},
-                      AnswerCase{"TypoAsksAgain", '.', {"s1", "1"}, -1, 1},
-                      AnswerCase{"TypoAsksAgain", ',', {"abc", "0"}, 1, 0},
-                      AnswerCase{"TypoThenCancelKeepsTheStream", ',', {"abc", ""}, 1, -1},
+                      AnswerCase{"TypoAsksAgain", '.', {"s1", "1"}, -1, 1, {notANumber("s1")}},
+                      AnswerCase{"TypoAsksAgain", ',', {"abc", "0"}, 1, 0, {notANumber("abc")}},
+                      AnswerCase{
+                          "TypoThenCancelKeepsTheStream", ',', {"abc", ""}, 1, -1, {notANumber("abc")}},
                       AnswerCase{"HalfRoundsToEvenZero", '.', {"0.5"}, 1, 0},
                       AnswerCase{"FractionRoundsToTheShell", '.', {"1.4"}, -1, 1},
                       AnswerCase{"FractionRoundsToTheShell", ',', {"1.4"}, -1, 1},
                       AnswerCase{"OtherNumberKeepsTheEarlierStream", '.', {"7"}, 1, 1},
                       AnswerCase{"OtherNumberWithoutAStreamAsksAgain", '.', {"7", "1"}, -1, 1},
-                      AnswerCase{"HugeNumberWithoutAStreamAsksAgain", '.', {"1e9", ""}, -1, -1}),
+                      AnswerCase{"HugeNumberWithoutAStreamAsksAgain",
+                                 '.',
+                                 {"1e9", ""},
+                                 -1,
+                                 -1,
+                                 {"Mimo rozsah: Složení médií!\r\nČíslo v textu \"1e9\" je mimo rozsah."}}),
     [](const auto& info) {
         return std::string(info.param.name) + (info.param.sep == ',' ? "Comma" : "Point");
     });
