@@ -35,7 +35,7 @@ EditorForm Smes::editorForm(const ZaznamLatky& z, int16_t Ind) const {
     // Water keeps its density equation only under its own number: it is edited as 700.
     form.texts["lblVoda"] = z.N == WaterSubstance ? editor::WaterMessage : "";
     if (z.N == WaterSubstance) form.texts["Text1"] = std::to_string(TemporaryRecord);
-    form.texts["txtPor"] = std::to_string(Ind);
+    form.texts[editor::PositionBox] = std::to_string(Ind);
     for (int t = 0; t < editor::TabCount - 1; ++t)
         form.texts[control("lblNaz", t)] = z.Nazev;
     form.toolTips["txtCAS"] = editor::CasToolTip;
@@ -83,10 +83,7 @@ bool Smes::takeBackEditor(int16_t Ind) {
         z = editor::recordFrom(*texts);
     } catch (const RunTimeError& e) {
         // One message that names the box by its caption and says why, quoting the text.
-        const bool outOfRange = e.number() == platform::err::Overflow;
-        platform::msgBox(platform::entryRefusalHead(editor::boxCaption(e.source()), outOfRange) + "\r\n" +
-                             e.description(),
-                         48, Title);
+        platform::msgBox(editor::refusalMessage(e), 48, Title);
         if (m_okna) m_okna->selectEditorBox(e.source());
         return false;
     }

@@ -133,6 +133,7 @@ std::string boxCaption(const std::string& box) {
     if (box == "Text1") return "Číslo látky";
     if (box == "txtGroup") return "Gr.";
     if (box == "txtCAS") return "CAS No.";
+    if (box == PositionBox) return plainCaption(PositionLabel);
     if (const int j = indexOfBox(box, "Text2"); j >= 0 && j < PointValueCount)
         return plainCaption(PointLabels[j]);
     if (const int n = indexOfBox(box, "txtRozv"); n >= 0 && n < ConstantsPerCorrelation * CorrelationCount)
@@ -253,22 +254,35 @@ std::string casDisplay(const std::string& text) {
 }
 
 std::string validityToolTip(const std::string& text) {
-    double kelvin = 0.0;
-    if (!leadingNumber(text, kelvin)) return {};
-    return platform::format(kelvin - CelsiusOffset, "#0") + " °C";
+    const platform::TypedEntry e = platform::typedNumberAlone(text);
+    if (!e.read()) return {};
+    return platform::format(e.value - CelsiusOffset, "#0") + " °C";
 }
 
 std::string temperatureToolTip(float kelvin) {
     return platform::format(static_cast<double>(kelvin) - CelsiusOffset, "#0.0") + " °C";
 }
 
-int16_t leadingInteger(const std::string& text) {
-    double number = 0.0;
-    if (!leadingNumber(text, number)) return 0;
-    const double rounded = std::nearbyint(number);
+int16_t typedInteger(const std::string& text) {
+    const platform::TypedEntry e = platform::typedNumberAlone(text);
+    if (!e.read()) return 0;
+    const double rounded = std::nearbyint(e.value);
     if (!(rounded >= std::numeric_limits<int16_t>::min() && rounded <= std::numeric_limits<int16_t>::max()))
         return 0;
     return static_cast<int16_t>(rounded);
+}
+
+int16_t positionOf(const std::string& text) {
+    try {
+        return wholeOf(numberOf(text), text, "celé číslo od -32768 do 32767");
+    } catch (const platform::RunTimeError& e) {
+        platform::raise(e.number(), PositionBox, e.description());
+    }
+}
+
+std::string refusalMessage(const platform::RunTimeError& e) {
+    const bool outOfRange = e.number() == platform::err::Overflow;
+    return platform::entryRefusalHead(boxCaption(e.source()), outOfRange) + "\r\n" + e.description();
 }
 
 } // namespace kwelar::editor

@@ -7,6 +7,7 @@
 #include "KWELAR/KWELARExport.h"
 #include "KWELARdll/model/KwelarConstants.h"
 #include "KWELARdll/model/ZaznamLatky.h"
+#include "Platform/RunTimeError.h"
 
 #include <cstdint>
 #include <map>
@@ -32,6 +33,9 @@ inline constexpr char Caption[] = " Dočasná změna dat o látce";
 inline constexpr char WaterMessage[] =
     " Hustotu vody (látky č.1) nelze měnit! Proto tuto látku dočasně přečíslovávám na 700! ";
 inline constexpr char CasToolTip[] = " Při vkládání zadávejte JEN čísla (bez [ ]a -) ";
+//! The box of the position in the mixture of the substance edited, and its label.
+inline constexpr char PositionBox[] = "txtPor";
+inline constexpr char PositionLabel[] = "Pořad.č. látky ve směsi:";
 //! Constant boxes per correlation (A1..A6).
 inline constexpr int ConstantsPerCorrelation = 6;
 //! Tabs of the editor: 0 point values, 1 to 3 the correlations.
@@ -126,13 +130,24 @@ KWELAR_EXPORT ZaznamLatky recordFrom(const EditorTexts& texts);
 //! "]" (7732185 shows [7732-18-5]). An empty text, one already starting with "[" and a
 //! two-character number stay as they are; any other text (0, one digit, no number) gives "".
 KWELAR_EXPORT std::string casDisplay(const std::string& text);
-//! Tool tip of a validity box: its leading number minus 273.15 in the pattern "#0" and " °C".
+//! Tool tip of a validity box: its number, read as takeBack reads the box, minus 273.15 in
+//! the pattern "#0" and " °C"; "" for a text the box refuses ("1073 K", "12 34"), which would
+//! name no temperature the box takes.
 KWELAR_EXPORT std::string validityToolTip(const std::string& text);
 //! Tool tip of a point-value box holding a temperature [K]: value − 273.15 in "#0.0" and " °C".
 KWELAR_EXPORT std::string temperatureToolTip(float kelvin);
-//! The leading number of a text rounded half to even; 0 when it lies outside the 16-bit
-//! range (the equation type of a type box, the position of the position box).
-KWELAR_EXPORT int16_t leadingInteger(const std::string& text);
+//! The number of a whole-number box's text, read as takeBack reads the box and rounded half
+//! to even; 0 for a text the box refuses or a number outside the 16-bit range (the equation
+//! type of a type box, whose tool tip then names no equation).
+KWELAR_EXPORT int16_t typedInteger(const std::string& text);
+//! The position in the mixture typed into the position box txtPor, read as takeBack reads a
+//! whole-number box and rounded half to even. Raises 13 for a text that is no number alone and
+//! 6 for a number outside the 16-bit range, as takeBack does, with the box as the source; the
+//! owner checks the position against the mixture.
+KWELAR_EXPORT int16_t positionOf(const std::string& text);
+//! The one message of the editor box that refused its text in `e` (raised by takeBack or
+//! positionOf): the head that names the box by its caption and, on the next line, why.
+KWELAR_EXPORT std::string refusalMessage(const platform::RunTimeError& e);
 
 //! The caption that names a box in a message: its label without the layout's blanks and ":",
 //! a correlation's box with its caption and tab ("A1 – Hustota (kg/m3), Teplotní rozvoje -

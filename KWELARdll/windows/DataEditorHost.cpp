@@ -77,8 +77,7 @@ void DataEditorHost::selectEditorBox(const std::string& name) {
 
 void DataEditorHost::mOprDoc_TipVztah(qint16 i) {
     QLineEdit* type = mOprDoc->box(control("Text3", i));
-    type->setToolTip(
-        QString::fromStdString(m_owner.Vztah(editor::leadingInteger(type->text().toStdString()))));
+    type->setToolTip(QString::fromStdString(m_owner.Vztah(editor::typedInteger(type->text().toStdString()))));
 }
 
 void DataEditorHost::mOprDoc_SelOD(qint16 i) {

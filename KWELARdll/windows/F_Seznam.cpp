@@ -3,6 +3,7 @@
 #include "KWELARdll/windows/WindowSupport.h"
 #include "Platform/Conversions.h"
 #include "Platform/MessageBox.h"
+#include "Platform/TypedEntry.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -16,6 +17,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <cmath>
+#include <limits>
+
 namespace kwelar {
 
 namespace {
@@ -24,6 +28,19 @@ constexpr int BoxLength = 4;
 
 bool isEnter(const QKeyEvent* key) {
     return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+}
+
+// The substance number of a box, read by the one rule of a typed number (platform::
+// typedNumberAlone) and, as the data editor's substance number, rounded half to even. A text
+// that is no number alone is refused, and so is a number beyond the 16-bit substance numbers
+// (OutOfRange). The key filter lets only digits be typed, but a pasted text may hold anything.
+platform::TypedEntry substanceNumber(const std::string& text) {
+    platform::TypedEntry e = platform::typedNumberAlone(text);
+    const double rounded = std::nearbyint(e.value);
+    if (e.read() &&
+        !(rounded >= std::numeric_limits<int16_t>::min() && rounded <= std::numeric_limits<int16_t>::max()))
+        e.refusal = platform::EntryRefusal::OutOfRange;
+    return e;
 }
 
 } // namespace
@@ -263,10 +280,22 @@ void F_Seznam::C_OK_Click() {
         m_T_Smes[0]->setFocus();
         return;
     }
-    m_PocetOdeslanych = m_PocetZadanych;
     platform::Array<int16_t> N(0, BoxCount);
-    for (int i = 1; i <= m_PocetZadanych; ++i)
-        N(i) = platform::toInteger(platform::val(modelText(m_T_Smes[static_cast<size_t>(i - 1)]->text())));
+    for (int i = 1; i <= m_PocetZadanych; ++i) {
+        QLineEdit* box = m_T_Smes[static_cast<size_t>(i - 1)];
+        const std::string text = modelText(box->text());
+        const platform::TypedEntry e = substanceNumber(text);
+        if (!e.read()) {
+            platform::msgBox(
+                platform::entryRefusalMessage("Číslo " + std::to_string(i) + ". složky", e.refusal, text), 48,
+                "KWELAR");
+            box->setFocus();
+            box->selectAll();
+            return;
+        }
+        N(i) = static_cast<int16_t>(std::nearbyint(e.value));
+    }
+    m_PocetOdeslanych = m_PocetZadanych;
     N(0) = m_PocetZadanych;
     emit SZavrit(N);
 }

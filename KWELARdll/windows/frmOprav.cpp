@@ -3,6 +3,8 @@
 #include "KWELARdll/model/KwelarConstants.h"
 #include "KWELARdll/model/SubstanceEditor.h"
 #include "KWELARdll/windows/WindowSupport.h"
+#include "Platform/MessageBox.h"
+#include "Platform/RunTimeError.h"
 #include "Platform/qt/Keys.h"
 
 #include <QEvent>
@@ -52,8 +54,8 @@ frmOprav::frmOprav(QWidget* parent) : QDialog(parent) {
     lblVoda->setWordWrap(true);
 
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(addLabel("Pořad.č. látky ve směsi:", "lblPor"));
-    QLineEdit* txtPor = addBox("txtPor");
+    bottom->addWidget(addLabel(editor::PositionLabel, "lblPor"));
+    QLineEdit* txtPor = addBox(editor::PositionBox);
     txtPor->setMaximumWidth(50);
     bottom->addWidget(txtPor);
     bottom->addStretch();
@@ -180,8 +182,16 @@ QLineEdit* frmOprav::box(const QString& objectName) const {
     return findChild<QLineEdit*>(objectName);
 }
 
-qint16 frmOprav::position() const {
-    return editor::leadingInteger(box("txtPor")->text().toStdString());
+std::optional<qint16> frmOprav::position() {
+    QLineEdit* txtPor = box(editor::PositionBox);
+    try {
+        return editor::positionOf(txtPor->text().toStdString());
+    } catch (const platform::RunTimeError& e) {
+        platform::msgBox(editor::refusalMessage(e), 48, "KWELAR");
+        txtPor->setFocus(Qt::OtherFocusReason);
+        txtPor->selectAll();
+        return std::nullopt;
+    }
 }
 
 int frmOprav::indexOf(const QObject* control) {
@@ -230,7 +240,7 @@ void frmOprav::txtCAS_KeyPress() {
 }
 
 void frmOprav::cmdZapis_Click() {
-    emit ZavriOD(position());
+    if (const std::optional<qint16> Ind = position()) emit ZavriOD(*Ind);
 }
 
 void frmOprav::cmdPokr_Click() {
@@ -238,7 +248,7 @@ void frmOprav::cmdPokr_Click() {
 }
 
 void frmOprav::Command1_Click() {
-    emit ZapisOD(position());
+    if (const std::optional<qint16> Ind = position()) emit ZapisOD(*Ind);
 }
 
 } // namespace kwelar

@@ -8,6 +8,8 @@
 
 #include <QDialog>
 
+#include <optional>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -26,7 +28,8 @@ public:
     QTabWidget* SSTab1() const { return m_SSTab1; }
 
 signals:
-    //! "&Pokračovat se změnami" with the position read from the position box.
+    //! "&Pokračovat se změnami" with the position read from the position box (not sent when
+    //! the box refuses its text).
     void ZavriOD(qint16 Ind);
     //! "&Storno beze změn".
     void StornoOD();
@@ -36,7 +39,7 @@ signals:
     void SelOD(qint16 i);
     //! A key was typed into the constant box txtRozv(i): 13 for Enter, else its character.
     void RetOD(qint16 i, qint16 KeyAscii);
-    //! "&Dočasně nahrát (700)" with the position read from the position box.
+    //! "&Dočasně nahrát (700)" with the position read from the position box (as ZavriOD).
     void ZapisOD(qint16 Ind);
 
 protected:
@@ -49,8 +52,10 @@ private:
     QWidget* correlationTab(int tab);
     QLineEdit* addBox(const QString& name);
     QLabel* addLabel(const QString& text, const QString& name = {});
-    //! The position box's leading number rounded half to even (0 outside the 16-bit range).
-    qint16 position() const;
+    //! The position box's number read as the editor reads a whole-number box (rounded half to
+    //! even); none when the box refuses its text, which one message then says, naming the
+    //! box, before the box is selected for the text to be typed over.
+    std::optional<qint16> position();
     //! Index of an indexed control from its object name ("txtRozv_17" gives 17).
     static int indexOf(const QObject* control);
 

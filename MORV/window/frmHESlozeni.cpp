@@ -11,11 +11,14 @@
 #include "Platform/Conversions.h"
 #include "Platform/MessageBox.h"
 #include "Platform/RunTimeError.h"
+#include "Platform/TypedEntry.h"
 
 #include <QLineEdit>
 #include <QTabWidget>
 
 #include <array>
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -24,16 +27,20 @@ namespace morv {
 namespace {
 
 const char* const Title = "MORV";
+const char* const StreamQuestionTitle = "Složení médií";
 
-//! The stream number of an answer: its leading number rounded half to even; none for a text
-//! without a leading number or a number beyond the integers.
+//! The stream number of an answer, read by the one rule of a typed number and rounded half
+//! to even; none for a text that is no number alone ("0x", "1 0", "1—0") or a number beyond
+//! the integers, which one message then names by the question's title.
 std::optional<int16_t> streamNumber(const std::string& answer) {
-    if (!platform::beginsWithNumber(answer)) return std::nullopt;
-    try {
-        return platform::toInteger(platform::val(answer));
-    } catch (const platform::RunTimeError&) {
-        return std::nullopt;
-    }
+    const platform::TypedEntry e = platform::typedNumberAlone(answer);
+    const double rounded = std::nearbyint(e.value);
+    const bool whole =
+        rounded >= std::numeric_limits<int16_t>::min() && rounded <= std::numeric_limits<int16_t>::max();
+    if (e.read() && whole) return static_cast<int16_t>(rounded);
+    const platform::EntryRefusal why = e.read() ? platform::EntryRefusal::OutOfRange : e.refusal;
+    platform::msgBox(platform::entryRefusalMessage(StreamQuestionTitle, why, answer), 48, Title);
+    return std::nullopt;
 }
 
 //! A flow or pressure box of `quantity` that is empty or holds a number whose single-precision
@@ -153,10 +160,10 @@ void frmHE::enterCompositions() {
     for (;;) {
         const std::string answer =
             platform::inputBox("Bude se zadávat složení: \r\n0 - V TRUBKÁCH     1 - V PLÁŠTI",
-                               "Složení médií", std::to_string(suggested));
+                               StreamQuestionTitle, std::to_string(suggested));
         if (answer.empty()) return;
         const std::optional<int16_t> k = streamNumber(answer);
-        // A typo is no stream: the question comes again as it was.
+        // A typo is no stream: after its message the question comes again as it was.
         if (!k) continue;
         if (k == 0)
             m_state.AktProud = m.TrRef();

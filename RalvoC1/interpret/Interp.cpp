@@ -4,6 +4,7 @@
 #include "RalvoC1/interpret/Interpret.h"
 #include "RalvoC1/interpret/Operands.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstring>
@@ -55,6 +56,12 @@ constexpr char spaceLeads[] = " \t\n\r\xC2\xE1\xE2\xE3\xEF";
 constexpr bool mayBeBlank(char c) {
     return static_cast<unsigned char>(c) <= ' ' || c == '\xC2' || c == '\xE1' || c == '\xE2' || c == '\xE3' ||
            c == '\xEF';
+}
+// A character that may stand in the text of a number operand besides an exponent sign: a
+// digit, the point, the comma, or a letter of beginsName, which the lenient reading passes
+// over (an exponent letter, or the end of the number: "2kg" is 2).
+bool mayStandInNumber(char c) {
+    return isDigit(c) || c == '.' || c == ',' || beginsName(c);
 }
 // The characters at which a name may end, by their byte: "(", an operator, or the first byte
 // of a blank. A name runs on over any other character without a second look.
@@ -187,8 +194,12 @@ private:
     // The text of a number runs to the next operator or "("; a sign right after an exponent
     // letter (E or D) that follows a digit or the decimal point belongs to the number. A blank
     // in it, any space of spaceAt as much as a blank, is refused before the number is read, as the lenient
-    // reading would skip it. The text is read leniently: "," counts as ".", reading stops at the first
-    // character that cannot continue the number.
+    // reading would skip it. Any other character that may not stand in a number's text (no
+    // digit, point, comma or letter: "%", "@", a control character, every character beyond
+    // ASCII such as the dashes U+2014 and U+2015, "×" or "·") is refused as a character that
+    // begins no operand is, since the lenient reading would end the number there and read
+    // "2—1" as 2. The text is read leniently: "," counts as ".", reading stops at the first
+    // character that cannot continue the number ("1.5.3" is 1.5, "2kg" 2).
     bool number(double& value) {
         const size_t start = m_pos;
         while (!atEnd()) {
@@ -206,6 +217,8 @@ private:
                 if (!exponentSign) break;
             } else if (atBlank()) {
                 return blank();
+            } else if (!mayStandInNumber(c)) {
+                return fail(ipokCode::Syntax);
             }
             ++m_pos;
         }
@@ -234,6 +247,16 @@ private:
             if (!parenthesized(argument)) return false;
             value = Funkce(name, argument, m_mode);
             return isFailure(value) ? fail(ipokCode::Function) : true;
+        }
+        // The index of an element is read leniently from the characters after "[" (Promenna),
+        // so a character there that may stand in no number would end it unseen: X[2]×3 would
+        // be X[2]. It is refused as in a number.
+        if (const size_t bracket = name.find('['); bracket != std::string_view::npos) {
+            const std::string_view index = name.substr(bracket + 1);
+            const bool plain = std::all_of(index.begin(), index.end(), [](char c) {
+                return mayStandInNumber(c) || c == '+' || c == '-';
+            });
+            if (!plain) return fail(ipokCode::Syntax);
         }
         value = Promenna(name, m_Pr, m_mode, m_Y);
         return isFailure(value) ? fail(ipokCode::Name) : true;

@@ -41,27 +41,56 @@ TEST(SubstanceEditor, CasDisplayRule) {
         EXPECT_EQ(editor::casDisplay(c.text), c.shown) << c.text;
 }
 
-TEST(SubstanceEditor, TemperatureToolTipsInCelsiusWithTheRegionalSeparator) {
+// The tool tip of a validity box reads the box as it is taken back: a text the box refuses
+// (a unit, a second number, a dash after the number, a comma where the point is the decimal
+// separator) names no temperature and gets no tip.
+TEST(SubstanceEditor, ValidityToolTipsInCelsiusForTheTextsTheBoxTakes) {
+    struct Case {
+        const char* text;
+        const char* point; // the tip where the point is the decimal separator
+        const char* comma; // the tip where the comma is
+    };
+    const Case cases[] = {
+        {"300", "27 °C", "27 °C"},
+        {"373", "100 °C", "100 °C"},
+        {" 373.15 ", "100 °C", "100 °C"},
+        {"373,15", "", "100 °C"},
+        {"1073 K", "", ""},
+        {"3 73", "", ""},
+        {"373\u2014", "", ""},
+        {"1E999", "", ""},
+        {"", "", ""},
+        {"\u2212273.15", "-546 °C", "-546 °C"},
+    };
     for (const char sep : {'.', ','}) {
         platform::DecimalSeparatorScope region(sep);
-        EXPECT_EQ(editor::validityToolTip("300"), "27 °C");
-        EXPECT_EQ(editor::validityToolTip("373"), "100 °C");
-        EXPECT_EQ(editor::validityToolTip("1073 K"), "800 °C");
-        EXPECT_EQ(editor::validityToolTip("1E999"), "");
+        for (const Case& c : cases)
+            EXPECT_EQ(editor::validityToolTip(c.text), sep == '.' ? c.point : c.comma)
+                << sep << " [" << c.text << "]";
         EXPECT_EQ(editor::temperatureToolTip(373.15f), sep == '.' ? "100.0 °C" : "100,0 °C");
     }
 }
 
-TEST(SubstanceEditor, LeadingIntegerRoundsHalfToEvenAndGivesZeroOutsideSixteenBits) {
+// The equation type of a type box for its tool tip: the box's number rounded half to even, 0
+// (no equation) for a text the box refuses or a number beyond 16 bits, where the old lenient
+// reading took "7x" for 7.
+TEST(SubstanceEditor, TypedIntegerRoundsHalfToEvenAndGivesZeroForARefusedText) {
     struct Case {
         const char* text;
-        int16_t value;
+        int16_t point;
+        int16_t comma;
     };
-    const Case cases[] = {{"13", 13},   {" 2", 2},        {"2.5", 2},   {"3.5", 4},    {"2,5", 2},
-                          {"-4", -4},   {"32767", 32767}, {"32768", 0}, {"-32769", 0}, {"1E9", 0},
-                          {"1E999", 0}, {"abc", 0},       {"", 0},      {"7x", 7}};
-    for (const Case& c : cases)
-        EXPECT_EQ(editor::leadingInteger(c.text), c.value) << c.text;
+    const Case cases[] = {{"13", 13, 13},          {" 2", 2, 2},      {"2.5", 2, 2},    {"3.5", 4, 4},
+                          {"2,5", 0, 2},           {"3,5", 0, 4},     {"-4", -4, -4},   {"\u22124", -4, -4},
+                          {"32767", 32767, 32767}, {"32768", 0, 0},   {"-32769", 0, 0}, {"1E9", 0, 0},
+                          {"1E999", 0, 0},         {"abc", 0, 0},     {"", 0, 0},       {"7x", 0, 0},
+                          {"1 3", 0, 0},           {"7\u00D72", 0, 0}};
+    for (const char sep : {'.', ','}) {
+        platform::DecimalSeparatorScope region(sep);
+        for (const Case& c : cases)
+            EXPECT_EQ(editor::typedInteger(c.text), sep == '.' ? c.point : c.comma)
+                << sep << " [" << c.text << "]";
+    }
 }
 
 ZaznamLatky sampleRecord() {

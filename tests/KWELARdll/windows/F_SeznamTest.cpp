@@ -4,6 +4,7 @@
 #include "KWELARdll/windows/F_Seznam.h"
 #include "FixtureDb.h"
 #include "KWELARdll/model/Smes.h"
+#include "Platform/Regional.h"
 #include "WindowScript.h"
 
 #include <QLabel>
@@ -197,6 +198,71 @@ TEST_F(ComponentChoice, ConfirmationWithoutNumbersIsRefusedAndTheWindowStays) {
     for (const auto& b : boxes.boxes()) {
         EXPECT_EQ(b.text, "Nezadána žádná látka nebo po zadání čísla látky nebyl stisknut Enter!");
         EXPECT_EQ(b.style, 48);
+    }
+}
+
+// A box holds only digits as typed, but a pasted text may hold anything: the confirmation reads
+// each box by the one rule of a typed number, the desktop's separator or the point, blanks
+// around the number (" 12" as a pick writes it). A text that is no number alone, which the
+// old reading took in part ("1 2" as 12, "2x" as 2) or could not hold ("1E99" ended the
+// program), gets one message naming the box; nothing is sent, the window stays with the box
+// selected.
+TEST_F(ComponentChoice, ConfirmationReadsEachBoxByTheOneRuleOrRefusesIt) {
+    struct Case {
+        const char* text;   // pasted into the second box, after a typed 4
+        int16_t point;      // the number sent where the point is the separator; 0: refused
+        int16_t comma;      // the same where the comma is
+        const char* reason; // the message's second line where it is refused
+    };
+    const Case cases[] = {
+        {" 12", 12, 12, ""},
+        {"1.0", 1, 1, ""},
+        {"1,0", 0, 1, "V textu \"1,0\" je čárka, ale desetinným oddělovačem je tečka."},
+        {"1 2", 0, 0,
+         "V textu \"1 2\" stojí za číslem další číslice (skupiny číslic se oddělují po třech, např. 26 "
+         "570)."},
+        {"2x", 0, 0, "V textu \"2x\" stojí za číslem \"x\", ale pole bere jen číslo."},
+        {"2\u20141", 0, 0, "V textu \"2\u20141\" stojí za číslem \"\u20141\", ale pole bere jen číslo."},
+        {"1E99", 0, 0, "Číslo v textu \"1E99\" je mimo rozsah."},
+    };
+    for (const char sep : {'.', ','}) {
+        platform::DecimalSeparatorScope region(sep);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(1, sep) + " [" + c.text + "]");
+            const int16_t expected = sep == '.' ? c.point : c.comma;
+            boxes->clear();
+            if (expected == 0) boxes.answer(platform::answer::Ok);
+            ModalScript script;
+            script.then([&](QDialog& d) {
+                child<QPushButton>(d, "Zpet")->click(); // the boxes of the case before
+                child<QRadioButton>(d, "Option1")->click();
+                typeNumber(d, "4");
+                box(d, 1)->setText(QString::fromUtf8(c.text));
+                QTest::keyClick(box(d, 1), Qt::Key_Return);
+                child<QPushButton>(d, "C_OK")->click();
+                if (expected != 0) return;
+                EXPECT_TRUE(d.isVisible());
+                EXPECT_EQ(d.focusWidget(), box(d, 1));
+                EXPECT_EQ(box(d, 1)->selectedText(), box(d, 1)->text());
+                if (std::string(c.text) == "1 2" && sep == ',') kwelartest::screenshot(d, "F_Seznam-refused");
+                d.reject();
+            });
+            s.ZadejSmes();
+            if (expected == 0) {
+                ASSERT_EQ(boxes.boxes().size(), 1u);
+                const bool range = std::string(c.text) == "1E99";
+                EXPECT_EQ(boxes.boxes()[0].text, std::string(range ? "Mimo rozsah" : "Nelze přečíst") +
+                                                     ": Číslo 2. složky!\r\n" + c.reason);
+                EXPECT_EQ(boxes.boxes()[0].style, 48);
+                EXPECT_EQ(boxes.boxes()[0].title, "KWELAR");
+                EXPECT_EQ(s.Nsloz().toInteger(), 0) << "nothing is chosen";
+            } else {
+                EXPECT_TRUE(boxes.boxes().empty());
+                ASSERT_EQ(s.Nsloz().toInteger(), 2);
+                EXPECT_EQ(s.Nslozky(1).toInteger(), 4);
+                EXPECT_EQ(s.Nslozky(2).toInteger(), expected);
+            }
+        }
     }
 }
 

@@ -180,6 +180,11 @@ TEST_F(frmOpravTest, ToolTipsFollowTheTypedTypeAndValidity) {
         EXPECT_EQ(e.box("Text3_0")->toolTip(), " Neznámý vztah! ");
         e.type("Text3_0", "99999");
         EXPECT_EQ(e.box("Text3_0")->toolTip(), " Neznámý vztah! ");
+        // A text the box refuses names no equation and no temperature.
+        e.type("Text3_0", "13x");
+        EXPECT_EQ(e.box("Text3_0")->toolTip(), " Neznámý vztah! ");
+        e.type("txtOd_0", "373 K");
+        EXPECT_EQ(e.box("txtOd_0")->toolTip(), "");
         e.type("txtOd_0", "373");
         EXPECT_EQ(e.box("txtOd_0")->toolTip(), "100 °C");
         e.type("txtDo_2", "300");
@@ -372,6 +377,74 @@ TEST_F(frmOpravTest, ThePositionBoxChoosesTheComponent) {
     EXPECT_EQ(boxes.boxes()[0].text, "Index složky mimo meze!");
     EXPECT_EQ(boxes.boxes()[0].style, 16);
     EXPECT_EQ(s->slozka(1), water);
+}
+
+// The position box is read as every number box of the editor: the desktop's separator or the
+// point, a pasted minus, blanks around the number; the position is rounded half to even. A text
+// the box refuses, which the old reading took in part ("2x", "2—1" and "1 2" were 2, 2 and 12),
+// gets one message naming the box; neither button then takes anything back, and the box is
+// selected for the text to be typed over.
+TEST_F(frmOpravTest, ThePositionBoxReadsByTheOneRuleOrIsRefused) {
+    struct Case {
+        const char* text;
+        int16_t point;       // the position sent where the point is the separator; 0: refused
+        int16_t comma;       // the same where the comma is
+        const char* refusal; // the message's second line, the same under both where both refuse
+    };
+    const char* const head = "Nelze přečíst: Pořad.č. látky ve směsi!\r\n";
+    const Case cases[] = {
+        {"2", 2, 2, ""},
+        {" 3 ", 3, 3, ""},
+        {"2.0", 2, 2, ""},
+        {"2,0", 0, 2, "V textu \"2,0\" je čárka, ale desetinným oddělovačem je tečka."},
+        {"2.5", 2, 2, ""},
+        {"2x", 0, 0, "V textu \"2x\" stojí za číslem \"x\", ale pole bere jen číslo."},
+        {"2\u20141", 0, 0, "V textu \"2\u20141\" stojí za číslem \"\u20141\", ale pole bere jen číslo."},
+        {"1 2", 0, 0,
+         "V textu \"1 2\" stojí za číslem další číslice (skupiny číslic se oddělují po třech, např. 26 "
+         "570)."},
+        {"abc", 0, 0, "Text \"abc\" nezačíná číslem."},
+        {"", 0, 0, "Pole je prázdné."},
+    };
+    for (const char sep : {'.', ','}) {
+        platform::DecimalSeparatorScope region(sep);
+        for (const Case& c : cases) {
+            const std::string what = std::string(1, sep) + " [" + c.text + "]";
+            const int16_t expected = sep == '.' ? c.point : c.comma;
+            std::vector<int16_t> sent;
+            edit(2, [&](Editor& e) {
+                const auto seen = QObject::connect(&e.w, &kwelar::frmOprav::ZavriOD,
+                                                   [&](qint16 Ind) { sent.push_back(Ind); });
+                if (expected == 0) boxes.answer(platform::answer::Ok).answer(platform::answer::Ok);
+                e.type("txtPor", QString::fromUtf8(c.text));
+                e.box("txtNazev")->setFocus();
+                e.click("cmdZapis");
+                if (expected == 0) {
+                    e.click("Command1");
+                    EXPECT_TRUE(e.w.isVisible()) << what;
+                    EXPECT_EQ(e.focus(), e.box("txtPor")) << what;
+                    EXPECT_EQ(e.box("txtPor")->selectedText(), e.text("txtPor")) << what;
+                    if (std::string(c.text) == "2x" && sep == ',')
+                        kwelartest::screenshot(e.w, "frmOprav-position-refused");
+                }
+                QObject::disconnect(seen);
+            });
+            if (expected == 0) {
+                EXPECT_TRUE(sent.empty()) << what;
+                ASSERT_EQ(boxes.boxes().size(), 2u) << what;
+                for (const auto& box : boxes.boxes()) {
+                    EXPECT_EQ(box.text, head + std::string(c.refusal)) << what;
+                    EXPECT_EQ(box.style, 48);
+                    EXPECT_EQ(box.title, "KWELAR");
+                }
+            } else {
+                EXPECT_EQ(sent, std::vector<int16_t>{expected}) << what;
+                EXPECT_TRUE(boxes.boxes().empty()) << what;
+            }
+            boxes->clear();
+        }
+    }
+    EXPECT_EQ(platform::readWholeFile(database), original);
 }
 
 TEST_F(frmOpravTest, AnInvalidValidityBoxChangesNothingAnywhere) {

@@ -266,13 +266,19 @@ namespace {
 struct AnswerCase {
     const char* name;
     char sep;
-    std::vector<std::string> answers; //!< typed into the questions in turn
-    int earlier;                      //!< current stream before the press: -1 none, 0 tube, 1 shell
-    int entered;                      //!< stream whose windows open: -1 none, 0 tube, 1 shell
+    std::vector<std::string> answers;      //!< typed into the questions in turn
+    int earlier;                           //!< current stream before the press: -1 none, 0 tube, 1 shell
+    int entered;                           //!< stream whose windows open: -1 none, 0 tube, 1 shell
+    std::vector<std::string> refused = {}; //!< the messages of the answers refused, in turn
 };
 
 std::ostream& operator<<(std::ostream& os, const AnswerCase& c) {
     return os << c.name << " '" << c.sep << "'";
+}
+
+//! The message of an answer that does not begin with a number.
+std::string notANumber(const std::string& answer) {
+    return "Nelze přečíst: Složení médií!\r\nText \"" + answer + "\" nezačíná číslem.";
 }
 
 class CompositionAnswer : public Composition, public ::testing::WithParamInterface<AnswerCase> {};
@@ -292,6 +298,8 @@ TEST_P(CompositionAnswer, AnswerChoosesTheStream) {
     program().AktProud = ref(c.earlier);
     for (const std::string& a : c.answers)
         boxes.type(a);
+    for (size_t k = 0; k < c.refused.size(); ++k)
+        boxes.answer(platform::answer::Ok);
     if (c.entered == 0)
         entry({morvtest::water}, {"1"});
     else if (c.entered == 1)
@@ -299,7 +307,7 @@ TEST_P(CompositionAnswer, AnswerChoosesTheStream) {
     press();
     // Every question before an entry suggests the tube stream.
     EXPECT_EQ(questionsAsked(), std::vector<std::string>(c.answers.size(), "0"));
-    EXPECT_TRUE(messages().empty()) << messages().front();
+    EXPECT_EQ(messages(), c.refused);
     EXPECT_EQ(program().AktProud, ref(c.entered >= 0 ? c.entered : c.earlier));
     EXPECT_EQ(modalsShown.size(), c.entered >= 0 ? 2u : 0u);
     // Both streams keep components: an empty answer resets nothing.
@@ -310,15 +318,21 @@ TEST_P(CompositionAnswer, AnswerChoosesTheStream) {
 INSTANTIATE_TEST_SUITE_P(
     Composition, CompositionAnswer,
     ::testing::Values(AnswerCase{"CancelEndsAtOnce", '.', {""}, -1, -1},
-                      AnswerCase{"TypoAsksAgain", '.', {"s1", "1"}, -1, 1},
-                      AnswerCase{"TypoAsksAgain", ',', {"abc", "0"}, 1, 0},
-                      AnswerCase{"TypoThenCancelKeepsTheStream", ',', {"abc", ""}, 1, -1},
+                      AnswerCase{"TypoAsksAgain", '.', {"s1", "1"}, -1, 1, {notANumber("s1")}},
+                      AnswerCase{"TypoAsksAgain", ',', {"abc", "0"}, 1, 0, {notANumber("abc")}},
+                      AnswerCase{
+                          "TypoThenCancelKeepsTheStream", ',', {"abc", ""}, 1, -1, {notANumber("abc")}},
                       AnswerCase{"HalfRoundsToEvenZero", '.', {"0.5"}, 1, 0},
                       AnswerCase{"FractionRoundsToTheShell", '.', {"1.4"}, -1, 1},
                       AnswerCase{"FractionRoundsToTheShell", ',', {"1.4"}, -1, 1},
                       AnswerCase{"OtherNumberKeepsTheEarlierStream", '.', {"7"}, 1, 1},
                       AnswerCase{"OtherNumberWithoutAStreamAsksAgain", '.', {"7", "1"}, -1, 1},
-                      AnswerCase{"HugeNumberWithoutAStreamAsksAgain", '.', {"1e9", ""}, -1, -1}),
+                      AnswerCase{"HugeNumberWithoutAStreamAsksAgain",
+                                 '.',
+                                 {"1e9", ""},
+                                 -1,
+                                 -1,
+                                 {"Mimo rozsah: Složení médií!\r\nČíslo v textu \"1e9\" je mimo rozsah."}}),
     [](const auto& info) {
         return std::string(info.param.name) + (info.param.sep == ',' ? "Comma" : "Point");
     });
@@ -375,6 +389,52 @@ TEST_F(Composition, GoingBackKeepsTheStreamsMixtureAsItWas) {
             modalsShown.clear();
         }
     }
+}
+
+// The answer to the question for the stream is read by the one rule of a typed number. One
+// the rule refuses, which the old reading took in part ("0x" and "1—0" as the tube and the
+// shell stream, "1 0" as 10), gets one message naming the question, and the question comes
+// again as it was; nothing is entered.
+TEST_F(Composition, AnAnswerThatIsNoStreamNumberIsRefusedAndAskedAgain) {
+    struct Case {
+        const char* answer;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"0x", "V textu \"0x\" stojí za číslem \"x\", ale pole bere jen číslo."},
+        {"1\u20140", "V textu \"1\u20140\" stojí za číslem \"\u20140\", ale pole bere jen číslo."},
+        {"1 0", "V textu \"1 0\" stojí za číslem další číslice (skupiny číslic se oddělují po třech, např. "
+                "26 570)."},
+        {"plášť", "Text \"plášť\" nezačíná číslem."},
+        {"1E9", "Číslo v textu \"1E9\" je mimo rozsah."},
+    };
+    loadSample();
+    for (const char sep : {'.', ','}) {
+        platform::DecimalSeparatorScope scope(sep);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(1, sep) + " [" + c.answer + "]");
+            boxes.type(c.answer);
+            boxes.answer(platform::answer::Ok);
+            boxes.type("");
+            press();
+            EXPECT_EQ(questionsAsked(), (std::vector<std::string>{"0", "0"}));
+            const bool range = std::string(c.answer) == "1E9";
+            EXPECT_EQ(messages(),
+                      std::vector<std::string>{std::string(range ? "Mimo rozsah" : "Nelze přečíst") +
+                                               ": Složení médií!\r\n" + c.reason});
+            EXPECT_TRUE(modalsShown.empty()) << "no stream's entry begins";
+            boxes->clear();
+        }
+    }
+    // "1,0" is the shell where the comma is the decimal separator, and refused where it is not.
+    platform::DecimalSeparatorScope scope('.');
+    boxes.type("1,0");
+    boxes.answer(platform::answer::Ok);
+    boxes.type("");
+    press();
+    EXPECT_EQ(messages(),
+              std::vector<std::string>{"Nelze přečíst: Složení médií!\r\nV textu \"1,0\" je čárka, ale "
+                                       "desetinným oddělovačem je tečka."});
 }
 
 TEST_F(Composition, TubesThatDoNotFitTheShellGiveTheNegativeReynoldsMessage) {

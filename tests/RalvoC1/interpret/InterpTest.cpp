@@ -161,8 +161,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"ACS(-1.5)", code::Function}, FailureCase{"1+EQ(-9999)", code::Function},
                       FailureCase{"Q*2", code::Name}, FailureCase{"X[7]", code::Name},
                       FailureCase{"2*SIN(Q)", code::Name}, FailureCase{"Y[-1]", code::Name},
-                      FailureCase{"X[-2]*2", code::Name}, FailureCase{"2+3 ", code::Blank},
-                      FailureCase{"2 + 3", code::Blank}, FailureCase{"SIN( 1)", code::Blank}));
+                      FailureCase{"X[-2]*2", code::Name}, FailureCase{"Z1\u00D72", code::Name},
+                      FailureCase{"2+3 ", code::Blank}, FailureCase{"2 + 3", code::Blank},
+                      FailureCase{"SIN( 1)", code::Blank}));
 
 // Texts outside the grammar: unbalanced parentheses, two operators in a row after the start,
 // empty operands, characters that begin no operand, an operand right after another.
@@ -234,6 +235,39 @@ TEST_F(Evaluator, BlanksOfEveryKindAreRefusedWhereverTheyStand) {
             ASSERT_EQ(boxes.boxes().size(), 1u);
             EXPECT_EQ(boxes.boxes()[0].text, "Mezery ve výrazu jsou nepřípustné!");
             EXPECT_EQ(boxes.boxes()[0].title, "Interpret");
+        }
+    }
+}
+
+// A character that may stand in no number and is no operator ("%", "@", a control character,
+// and every character beyond ASCII that is no space or pasted minus: the em dash and the
+// horizontal bar, which are no minus, "×", "·", "°", a lone byte that is no UTF-8) is refused
+// as a character that begins no operand is, wherever a number or an element's index would
+// otherwise end at it unseen and be read in part ("2—1" is no 2, "X[2]×3" no X[2]); after an
+// operator it begins no operand. Without the character each text is a valid expression of the
+// value given.
+TEST_F(Evaluator, CharactersOutsideTheLanguageAreRefusedNotReadAsTheEndOfANumber) {
+    struct Case {
+        const char* text; // "_" stands for the character
+        double without;
+    };
+    const Case cases[] = {
+        {"2_1", 21},   {"2_", 2},      {"2,5_*2", 5},  {"1E_3", 1000}, {"1D3_", 1000},
+        {"Z1*3_", 15}, {"(2_)+1", 3},  {"SIN(0_)", 0}, {"X[2_]", 3},   {"X[_2]", 3},
+        {"X[2]_", 3},  {"X[2]_*2", 6}, {"2+_1", 3},    {"_2", 2},      {"X[-_0]+1", 1},
+    };
+    for (const char* foreign : {"\u2014", "\u2015", "\u00D7", "\u00B7", "\u00B0", "\u20AC", "\u00AD",
+                                "\u2026", "%", "@", "#", "!", "=", "$", "\x01", "\x7F", "\xC3"}) {
+        for (const Case& c : cases) {
+            std::string text = c.text;
+            const size_t at = text.find('_');
+            text.erase(at, 1);
+            EXPECT_NEAR(eval(text), c.without, 1e-15 * std::fabs(c.without)) << text;
+            text.insert(at, foreign);
+            SCOPED_TRACE("[" + text + "]");
+            testsupport::ScriptedBoxes boxes; // the refusal shows no box, as for "@1"
+            EXPECT_EQ(eval(text, 0), failed);
+            EXPECT_EQ(ipok, code::Syntax);
         }
     }
 }
