@@ -7,6 +7,7 @@
 #include "Platform/Conversions.h"
 #include "Platform/Format.h"
 #include "ToviC/Tovi.h"
+#include "ToviC/ToviConstants.h"
 
 #include <cmath>
 #include <limits>
@@ -63,11 +64,37 @@ std::optional<InputRefusal> inputRefusal(const DesignInputs& in) {
     return std::nullopt;
 }
 
-double shownValue(tovi::Tovi& units, double x) {
+namespace {
+
+//! shownValue, the unit converter asked for only where the display's text must decide.
+template <class Units> double shownNumber(double x, Units units) {
     if (!std::isfinite(x)) return x;
-    double shown = x;
-    if (platform::tryRegionalNumber(units.RoundX(Variant(x)).toString(), shown)) return shown;
+    // The display's fixed-point bands round to a number of decimals; a value that does not lie
+    // on a tie of that rounding is rounded here as the text would show it, without the text.
+    const double a = std::fabs(x);
+    using namespace tovi::k;
+    const int decimals = a > bandExponent ? -1
+                         : a > bandTwo    ? 2
+                         : a > bandThree  ? 3
+                         : a > bandFour   ? 4
+                         : a > bandFive   ? 5
+                         : a > bandSix    ? 6
+                                          : -1;
+    if (decimals >= 0) {
+        static constexpr double scales[] = {1.0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
+        const double scale = scales[decimals];
+        const double scaled = x * scale;
+        if (std::fabs(std::fabs(scaled - std::trunc(scaled)) - 0.5) > 1e-6) return std::round(scaled) / scale;
+    }
+    double read = x;
+    if (platform::tryRegionalNumber(units().RoundX(Variant(x)).toString(), read)) return read;
     return x;
+}
+
+} // namespace
+
+double shownValue(tovi::Tovi& units, double x) {
+    return shownNumber(x, [&]() -> tovi::Tovi& { return units; });
 }
 
 double lowestMeltingPoint(const TARMST& m, bool tube) {
@@ -93,7 +120,8 @@ std::optional<std::string> breachOf(TARMST& m, const platform::VArray& x, Shown 
     const double flowTube = shown(x(1).toDouble()), flowShell = shown(x(2).toDouble());
     const float Ttrubi = shownSingle(x(3).toDouble()), Tplasti = shownSingle(x(4).toDouble());
     const float Ttrubo = shownSingle(x(5).toDouble()), Tplasto = shownSingle(x(6).toDouble());
-    const double duty = shown(static_cast<float>(x(7).toDouble() * k::dutyScale));
+    // The duty shows in kW.
+    const double duty = shown(static_cast<float>(x(7).toDouble() * k::dutyScale) / 1000.0) * 1000.0;
     const bool areaUnknown = m.IPOM(7) == 1;
     const float L = areaUnknown ? shownSingle(x(8).toDouble()) : static_cast<float>(m.L);
     const float area = shownSingle(static_cast<double>(m.Ntrub) * k::pi * static_cast<double>(m.Dtrubo) *
@@ -184,9 +212,9 @@ std::optional<std::string> breachOf(TARMST& m, const platform::VArray& x, Shown 
 
 std::optional<std::string> designBreach(ProgramState& state, const platform::VArray& x) {
     TARMST& m = state.Vymenik();
-    tovi::Tovi& units = state.Prevodnik();
     // The design as the window shows it, which the next calculation reads, and as it is.
-    if (std::optional<std::string> b = breachOf(m, x, [&](double v) { return shownValue(units, v); }))
+    const auto units = [&]() -> tovi::Tovi& { return state.Prevodnik(); };
+    if (std::optional<std::string> b = breachOf(m, x, [&](double v) { return shownNumber(v, units); }))
         return b;
     return breachOf(m, x, [](double v) { return v; });
 }

@@ -23,6 +23,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace morv {
 
@@ -109,6 +110,16 @@ struct RateStep {
     RateStepCause cause = RateStepCause::Unknown;
 };
 
+//! An unknown that the equations hardly fix.
+struct UnfixedUnknown {
+    int16_t index = 0; //!< its IPOM index
+    //! How far it may move while the residuals change by no more than the bound of a solution: a
+    //! temperature in K, any other unknown as a fraction of its value; infinite where no
+    //! equation depends on it.
+    double band = 0.0;
+    bool operator==(const UnfixedUnknown&) const = default;
+};
+
 struct DesignSolveResult {
     DesignSolveStatus status = DesignSolveStatus::Stopped;
     //! The status of the solve: 0 a solution, otherwise that of the Newton method's last
@@ -133,6 +144,9 @@ struct DesignSolveResult {
     //! No solution was found and the residuals, read again and again at the last point tried,
     //! never settled: the heat-transfer coefficients swing from one reading to the next.
     bool unsettled = false;
+    //! After a singular step, the unknowns that the equations fix no better than to 0.1 K or
+    //! 0.1 %.
+    std::vector<UnfixedUnknown> unfixed;
 
     //! The solve found a solution: its equations hold at the point written back.
     bool converged() const {

@@ -1,5 +1,6 @@
 #include "MORV/model/SolutionSearch.h"
 
+#include "MORV/model/AnalyzaCitlivosti.h"
 #include "MORV/model/DesignConditions.h"
 #include "MORV/model/MorvConstants.h"
 #include "Platform/Format.h"
@@ -39,14 +40,12 @@ void RecordingResiduals::Fun(VArray& X, VArray& F, Variant& n, VArray& z) {
             m_haveBase = true;
         }
     }
-    m_inputs.take(m_condenser.he());
     m_condenser.FUN(X, F, n, z);
     record(m_last, F);
     // The coefficients of the evaluation before are the wall temperatures' first guess: read
     // again until the residuals no longer move (or the readings are used up).
     for (int reading = 1; m_settled && reading < k::settleReadings; ++reading) {
         const Residuals before = m_last;
-        m_inputs.take(m_condenser.he());
         m_condenser.sameTrialResiduals(F);
         record(m_last, F);
         const double floor = k::settleFloor * std::fabs(k::dutyScale * X(7).toDouble());
@@ -59,7 +58,6 @@ void RecordingResiduals::Fun(VArray& X, VArray& F, Variant& n, VArray& z) {
 
 const Residuals& RecordingResiduals::again() {
     if (!m_F.allocated()) m_F.redim(0, k::equations);
-    m_inputs.take(m_condenser.he());
     m_condenser.sameTrialResiduals(m_F);
     record(m_last, m_F);
     return m_last;
@@ -386,37 +384,26 @@ void searchSolution(ProgramState& state, RecordingResiduals& f, const VArray& st
     };
 
     Reading r;
-    if (!firstError) {
-        // A point the test accepts at once stays as the Newton method left it: the fields the
-        // test's reading changes are put back, so that the model holds what the method computed
-        // there (and a following solve, such as the next point of an analysis, starts from the
-        // same state as without the test).
-        const std::unique_ptr<TARMST> exchanger = m.fieldCopy();
-        const std::unique_ptr<TARMMORV> kept = condenser.fieldCopy();
-        if (holds(lastOfNewton(), r)) {
-            // A result calculated again: estimates close to the method's point that satisfy the
-            // equations themselves are the design, so that the same task gives the same design
-            // on every calculation instead of a point that wanders within the tolerance.
-            if (preferEstimates && closeTo(state, start, x)) {
-                const VArray newtonPoint = x;
-                x = start;
-                Reading atStart;
-                if (holds(std::nullopt, atStart)) return accept(atStart);
-                x = newtonPoint;
-                breach.clear();
-                m.restoreFields(*exchanger);
-                condenser.restoreFields(*kept);
-            }
-            const Variant length = x(8);
-            accept(r);
-            if (result.ID == convergedID && x(8).sameBits(length)) {
-                m.restoreFields(*exchanger);
-                condenser.restoreFields(*kept);
-            }
-            return;
+    if (!firstError && holds(lastOfNewton(), r)) {
+        // A result calculated again: estimates close to the method's point that satisfy the
+        // equations themselves are the design, so that the same task gives the same design on
+        // every calculation instead of a point that wanders within the tolerance.
+        if (preferEstimates && closeTo(state, start, x)) {
+            const VArray newtonPoint = x;
+            x = start;
+            Reading atStart;
+            if (holds(std::nullopt, atStart)) return accept(atStart);
+            // The model back at the method's point, which held, read settled again.
+            x = newtonPoint;
+            breach.clear();
+            search.test(std::nullopt, &r);
         }
+        // The model holds the test's reading of the point: its coefficients settled there.
+        accept(r);
+        return;
     }
     const bool returnedHolds = !firstError && breach.empty() && result.ID == convergedID;
+    const bool returnedSingular = !firstError && result.ID == Variant(int16_t{2});
     const VArray returned = x;
 
     // The estimates themselves, with the coefficients settled there instead of the start values:
@@ -484,6 +471,33 @@ void searchSolution(ProgramState& state, RecordingResiduals& f, const VArray& st
         if (firstError) std::rethrow_exception(firstError);
         lastGood = x;
     }
+    // A singular step of the first Newton solve and of the last: the unknowns that the equations
+    // fix no better than to 0.1 K or 0.1 % at the point the first one stopped at (as with fixed
+    // coefficients, where the outlet of a condensing stream at its dew point leaves its balance),
+    // each with how far it may move while the residuals change by no more than the bound.
+    if (returnedSingular && result.ID == Variant(int16_t{2}) && breach.empty()) {
+        x = returned;
+        const Residuals at = f.at(x);
+        const double bound = search.bound();
+        for (int32_t kk = 1; kk <= k::equations; ++kk) {
+            const int32_t i = state.Nezname(kk).toLong();
+            const Variant kept = x(i);
+            const double value = kept.toDouble();
+            const double step = std::max(k::unfixedStep * std::fabs(value), k::unfixedFloor);
+            x(i) = Variant(value + step);
+            const Residuals moved = f.at(x);
+            x(i) = kept;
+            double change = 0.0;
+            for (size_t e = 0; e < at.size(); ++e)
+                change = std::max(change, std::fabs(moved[e] - at[e]));
+            const double band =
+                change > 0.0 ? bound * step / change : std::numeric_limits<double>::infinity();
+            const bool temperature = i >= 3 && i <= 6;
+            if (band > (temperature ? k::fixedTemperature : k::fixedShare * std::fabs(value)))
+                result.unfixed.push_back(
+                    {static_cast<int16_t>(i - 1), temperature ? band : band / std::fabs(value)});
+        }
+    }
     x = *lastGood;
     r.F = f.at(x);
     result.residual = largest(r);
@@ -538,6 +552,18 @@ std::string noSolutionText(const DesignSolveResult& result) {
     if (!result.breach.empty())
         return "Rovnice výměníku platí jen v bodech, které nejsou fyzikálně možným návrhem:" + Crlf +
                result.breach + Crlf;
+    if (!result.unfixed.empty()) {
+        std::string lines = "Rovnice výměníku neurčují neznámou (nebo téměř nezávisí na ní):" + Crlf;
+        for (const UnfixedUnknown& u : result.unfixed) {
+            const bool temperature = u.index >= 2 && u.index <= 5;
+            lines += analysisListCaption(u.index) + ": může se změnit " +
+                     (std::isfinite(u.band) ? "o " + (temperature ? platform::format(u.band, "#0.000") + " K"
+                                                                  : percent(u.band) + " %")
+                                            : std::string("libovolně")) +
+                     ", aniž se rezidua změní o víc, než dovoluje přesnost řešení." + Crlf;
+        }
+        return lines + "Zvolte jinou neznámou." + Crlf;
+    }
     if (result.unsettled)
         return "Výpočet nenašel řešení: rezidua rovnic se při opakovaném čtení neustálila" + Crlf +
                "(koeficienty přestupu tepla kolísají); v posledním bodě je největší reziduum " +

@@ -42,39 +42,6 @@ namespace morv {
 //! The residuals [W] of the three equations of a design solve.
 using Residuals = std::array<double, 3>;
 
-//! The heat-transfer coefficients the model keeps from one evaluation of the residuals to the
-//! next: an evaluation takes its wall temperatures from them, so they and the vector decide
-//! everything it computes.
-class KeptCoefficients {
-public:
-    //! Keeps the coefficients of m.
-    void take(const TARMST& m) {
-        m_Kprostup = m.Kprostup;
-        // They are double values in a solve; any other kind is kept as it stands.
-        m_doubles =
-            m.Alfai.type() == platform::VarType::Double && m.Alfao.type() == platform::VarType::Double;
-        if (m_doubles) {
-            m_alfai = m.Alfai.toDouble();
-            m_alfao = m.Alfao.toDouble();
-        } else {
-            m_Alfai = m.Alfai;
-            m_Alfao = m.Alfao;
-        }
-    }
-    //! Puts them back into m.
-    void restore(TARMST& m) const {
-        m.Alfai = m_doubles ? platform::Variant(m_alfai) : m_Alfai;
-        m.Alfao = m_doubles ? platform::Variant(m_alfao) : m_Alfao;
-        m.Kprostup = m_Kprostup;
-    }
-
-private:
-    bool m_doubles = true;
-    double m_alfai = 0.0, m_alfao = 0.0;
-    platform::Variant m_Alfai, m_Alfao;
-    float m_Kprostup = 0.0f;
-};
-
 //! The condensation model as the function object of the Newton method: `TARMMORV::FUN`, which
 //! keeps the residuals of its last evaluation.
 class RecordingResiduals final : public ralvo::Uloha {
@@ -85,8 +52,6 @@ public:
 
     //! The residuals of the last evaluation.
     const Residuals& last() const noexcept { return m_last; }
-    //! The coefficients the last evaluation started from.
-    const KeptCoefficients& lastInputs() const noexcept { return m_inputs; }
     //! Evaluates the residuals at x.
     const Residuals& at(platform::VArray& x);
     //! Evaluates the residuals once more at the vector of the last evaluation, its properties
@@ -107,7 +72,6 @@ public:
 private:
     TARMMORV& m_condenser;
     Residuals m_last{};
-    KeptCoefficients m_inputs;
     std::function<void(platform::VArray&)> m_keep;
     //! The last point the Newton method stepped to, while the iterates are kept inside.
     std::array<double, 9> m_base{};

@@ -372,8 +372,10 @@ void frmHE::cmdVypoc_Click() {
                              "Suma Abs reziduí = " + st.Prevodnik().RoundX(sum).toString(),
                          64, "MORV");
     }
-    if (st.task.outcome() == TaskOutcome::NoSolution) {
-        // Why there is none, in a box and in the results.
+    if (st.task.outcome() == TaskOutcome::NoSolution ||
+        (st.task.outcome() == TaskOutcome::Singular && !result.unfixed.empty())) {
+        // Why there is none, in a box and in the results: a singular step names the unknowns
+        // the equations do not depend on.
         const std::string why = noSolutionText(result);
         platform::msgBox(why.substr(0, why.size() - Crlf.size()), 48, "MORV");
         if (!chkVysl->isChecked() ||

@@ -1,7 +1,8 @@
 // The design solve of the sample task (methanol condensing at 1 atm in the shell, cooling
 // water in four tube passes; unknowns water flow, duty and area) on the substance database
 // of this build, and the same condenser with 1 to 20 components in the condensing stream
-// (bench/MORV/tasks: methanol with 2 % of each further component).
+// (bench/MORV/tasks: methanol with 2 % of each further component, the vapour entering at
+// 80 °C, above the dew point of every mixture).
 
 #include "BuiltDatabaseSupport.h"
 #include "ForwardingProperties.h"

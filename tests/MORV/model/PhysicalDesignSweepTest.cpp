@@ -63,11 +63,13 @@ int sweepSize() {
 
 // ---- What the checker holds to -----------------------------------------------------------------
 
-constexpr double smallestFlow = 0.0003;     //!< [kg/s], as the calculation refuses below it
-constexpr double smallestArea = 0.02;       //!< [m2]
-constexpr double shortestTube = 0.05;       //!< [m]
-constexpr double residualBound = 1e-4;      //!< largest residual of a solution [-] of the duty
-constexpr double inertResidualBound = 5e-4; //!< the same with inerts above 0.05
+constexpr double smallestFlow = 0.0003; //!< [kg/s], as the calculation refuses below it
+constexpr double smallestArea = 0.02;   //!< [m2]
+constexpr double shortestTube = 0.05;   //!< [m]
+//! Largest residual of a solution [-] of the duty, read here independently of the solve's own
+//! reading: 1 % over the solve's bound, what two readings of the settling coefficients differ by.
+constexpr double residualBound = 1.01e-4;
+constexpr double inertResidualBound = 5.05e-4; //!< the same with inerts above 0.05
 //! A temperature compared with a dew point or a melting point in double precision is held in a
 //! single-precision field: this much below counts as equal [K].
 constexpr double temperatureSlack = 1e-3;
@@ -421,7 +423,8 @@ void resultAsTheWindowShowsIt() {
     m.Pl().m(static_cast<float>(shown(Variant(m.Pl().m()))));
     for (morv::Single* T : {&m.Ttrubi, &m.Tplasti, &m.Ttrubo, &m.Tplasto})
         *T = static_cast<float>(shown(Variant(static_cast<float>(*T))));
-    m.Q = static_cast<double>(static_cast<float>(shown(Variant(static_cast<float>(m.Q))) / 1000.0)) * 1000.0;
+    // The duty shows in kW.
+    m.Q = static_cast<double>(static_cast<float>(shown(Variant(static_cast<float>(m.Q) / 1000.0)))) * 1000.0;
     m.Plocha = static_cast<float>(shown(Variant(static_cast<float>(m.Plocha))));
     m.L = static_cast<float>(shown(Variant(static_cast<float>(m.L))));
     streamTypesAsAPress();
@@ -632,8 +635,8 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 // The result read back as the window shows it is the same under a decimal point and a decimal
-// comma: a number the window shows in full comes back as it was, the duty to the five digits the
-// window shows of it.
+// comma: a number the window shows in full comes back as it was, the duty to the two decimals of
+// kW the window shows of it.
 class ResultShownInTheWindow : public morvtest::BuiltDatabase,
                                public ::testing::WithParamInterface<const char*> {};
 
@@ -647,7 +650,7 @@ TEST_P(ResultShownInTheWindow, ReadsBackAlikeUnderEitherSeparator) {
     resultAsTheWindowShowsIt();
     EXPECT_DOUBLE_EQ(he().Tr().m(), static_cast<float>(26.57));
     EXPECT_FLOAT_EQ(he().Ttrubo, 31.25f);
-    EXPECT_FLOAT_EQ(he().Q, 1234600.0f);
+    EXPECT_FLOAT_EQ(he().Q, 1234570.0f);
     EXPECT_EQ(he().TrTyp, 1);
     EXPECT_EQ(he().PlTyp, -1);
 }

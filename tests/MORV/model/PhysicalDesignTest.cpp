@@ -13,6 +13,8 @@
 #include "MORV/model/SolutionSearch.h"
 #include "MORV/model/TaskCommands.h"
 #include "Platform/Conversions.h"
+#include "Platform/Regional.h"
+#include "ToviC/Tovi.h"
 
 #include <cmath>
 #include <optional>
@@ -42,7 +44,7 @@ void asShown() {
     m.Tplasti = static_cast<float>(shown(static_cast<float>(m.Tplasti)));
     m.Ttrubo = static_cast<float>(shown(static_cast<float>(m.Ttrubo)));
     m.Tplasto = static_cast<float>(shown(static_cast<float>(m.Tplasto)));
-    m.Q = shown(static_cast<float>(m.Q));
+    m.Q = shown(static_cast<float>(m.Q) / 1000.0) * 1000.0;
     m.L = static_cast<float>(shown(static_cast<float>(m.L)));
     m.Plocha = static_cast<float>(shown(static_cast<double>(m.Ntrub) * 3.1415 * m.Dtrubo * m.L));
     morv::streamTypesFromTemperatures(m);
@@ -208,6 +210,39 @@ TEST_F(PhysicalDesign, EveryChoiceOfUnknownsOnTheLoadedSamples) {
     }
 }
 
+// With fixed coefficients the outlet of the condensing stream at its dew point leaves its
+// balance and hardly enters the other equations: the singular step names it as the unknown the
+// equations do not fix, with how far it may move.
+TEST_F(PhysicalDesign, SingularStepNamesTheUnknownTheEquationsDoNotFix) {
+    ASSERT_EQ(morv::loadTask(program(), morvtest::sampleTaskPath(morvtest::sampleTask)), 0);
+    program().Kondenzator().MetodaP = 4;
+    he().AlfaiK = 2000.0;
+    he().AlfaoK = 1500.0;
+    for (int16_t i = 0; i <= 7; ++i)
+        he().IPOM(i, 0);
+    for (int16_t i : {0, 1, 5})
+        he().IPOM(i, 1);
+    // An estimate above the dew point, which the calculation lowers to it.
+    he().Tplasto = 70.0f;
+    const morv::DesignSolveResult r = morv::designSolve(program());
+    ASSERT_FALSE(r.converged());
+    EXPECT_EQ(r.ID.toDouble(), 2.0);
+    ASSERT_EQ(r.unfixed.size(), 1u);
+    EXPECT_EQ(r.unfixed[0].index, 5);
+    EXPECT_GT(r.unfixed[0].band, 0.1);
+    const std::string text = morv::noSolutionText(r);
+    EXPECT_EQ(text.rfind("Rovnice výměníku neurčují neznámou (nebo téměř nezávisí na ní):\r\n"
+                         "Výstupní teplota z pláště: může se změnit o ",
+                         0),
+              0u)
+        << text;
+    EXPECT_NE(
+        text.find(
+            " K, aniž se rezidua změní o víc, než dovoluje přesnost řešení.\r\nZvolte jinou neznámou.\r\n"),
+        std::string::npos)
+        << text;
+}
+
 // A result whose roles differ from those the solve assumed is no design, whatever its
 // residuals: the conditions are read as the window shows the result.
 TEST_F(PhysicalDesign, BreachNamesTheConditionWithItsValues) {
@@ -244,6 +279,21 @@ TEST_F(PhysicalDesign, BreachNamesTheConditionWithItsValues) {
         const std::optional<std::string> breach = morv::designBreach(program(), x);
         ASSERT_TRUE(breach) << c.index;
         EXPECT_EQ(breach->rfind(c.begins, 0), 0u) << *breach;
+    }
+}
+
+// A value as the window shows it and the next calculation reads it back, in every band of the
+// display: the same number as the display's text read back.
+TEST(ShownValue, IsTheDisplayedTextReadBack) {
+    tovi::Tovi units;
+    for (double x : {0.0, 1e-5, 0.0012345, 0.0123456, 0.123456, 0.99995, 1.23456, 9.99951, 26.7845, 64.6039,
+                     99.995, 120.24999, 1123.6149, 9999.4, 12345.678, 1.1236e6, -0.5, -20.00049, -206.3456}) {
+        for (char separator : {'.', ','}) {
+            platform::DecimalSeparatorScope scope(separator);
+            EXPECT_EQ(morv::shownValue(units, x),
+                      platform::regionalNumber(units.RoundX(Variant(x)).toString()))
+                << x << " " << separator;
+        }
     }
 }
 

@@ -541,20 +541,28 @@ TEST_F(CalculationOnFixtureShell, OtherErrorInTheSolveIsNoConvergedResult) {
     EXPECT_EQ(program().Vysledky, "");
 }
 
-TEST_F(CalculationOnFixtureShell, SingularStepShowsItsStatus) {
+TEST_F(CalculationOnFixtureShell, SingularStepShowsItsStatusAndTheUnknownNotFixed) {
     // With a vanishing condensate conductivity the shell coefficient is all but zero: the area
     // then changes no residual by a measurable amount and the Newton step is singular.
     shell->alal = morvtest::FixtureProperties::constant(1e-30);
+    // A message and the results name the unknown the equations do not fix.
+    const std::string why = "Rovnice výměníku neurčují neznámou (nebo téměř nezávisí na ní):\r\n"
+                            "Teplosměnná plocha: může se změnit libovolně, aniž se rezidua změní o víc, než "
+                            "dovoluje přesnost řešení.\r\nZvolte jinou neznámou.";
+    boxes.answer(platform::answer::Ok);
     calculate();
     EXPECT_TRUE(QRegularExpression("^ \\d+  it\\. SINGULARITA!$").match(status()).hasMatch())
         << status().toStdString();
     EXPECT_FALSE(bar.isVisible());
-    EXPECT_EQ(program().Vysledky, "");
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(boxes.boxes()[0].text, why);
+    EXPECT_EQ(boxes.boxes()[0].style, 48);
+    EXPECT_NE(program().Vysledky.find(why + "\r\n"), std::string::npos) << program().Vysledky;
     // The analysis has no solution to start from, and says so.
     boxes.answer(platform::answer::Ok);
     QTest::mouseClick(control<QPushButton>("cmdAnal"), Qt::LeftButton);
-    ASSERT_EQ(boxes.boxes().size(), 1u);
-    EXPECT_EQ(boxes.boxes()[0].text,
+    ASSERT_EQ(boxes.boxes().size(), 2u);
+    EXPECT_EQ(boxes.boxes()[1].text,
               "Nejprve musí být proveden základní výpočet!\r\nPoslední výpočet nedospěl k "
               "řešení (" +
                   status().trimmed().toStdString() + ").");
