@@ -12,11 +12,21 @@ morv_install_deps() {
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
     done
     if [ ${#missing[@]} -gt 0 ]; then
+        # Installing needs root: run as root, else through sudo (which keeps none of the
+        # caller's environment, so the front end is set inside it).
+        local sudo=()
+        if [ "$(id -u)" -ne 0 ]; then
+            if ! command -v sudo >/dev/null 2>&1; then
+                echo "These packages are missing: ${missing[*]}" >&2
+                echo "Installing them needs root, and sudo is not installed: run this as root" >&2
+                echo "(su -c ...) or install them as root with apt-get install." >&2
+                return 1
+            fi
+            sudo=(sudo)
+        fi
         echo "Installing: ${missing[*]}"
-        local sudo=""
-        [ "$(id -u)" -eq 0 ] || sudo="sudo"
-        $sudo apt-get update -qq
-        DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+        "${sudo[@]}" apt-get update -qq
+        "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
     fi
 }
 

@@ -4,6 +4,7 @@
 
 #include "Platform/Conversions.h"
 #include "Platform/Format.h"
+#include "Platform/Regional.h"
 
 namespace morv {
 
@@ -26,6 +27,15 @@ std::string codeText(const std::string& code) {
     double x = 0.0;
     if (platform::tryRegionalNumber(code, x)) return platform::format(x, "#000");
     return code;
+}
+
+//! The number text of x (a leading blank for 0 or more, 7 significant digits when single) with
+//! the regional decimal separator, as every other number of the report shows it.
+std::string regionalNumberText(double x, bool single = false) {
+    std::string text = platform::numberText(x, single);
+    const size_t point = text.find('.');
+    if (point != std::string::npos) text[point] = platform::Regional::decimalSeparator();
+    return text;
 }
 
 // Tab counts of the lines built from the window's label arrays.
@@ -105,11 +115,11 @@ void VypisVysledky(ProgramState& st, const ReportBoxes& b) {
     v += Crlf + "Parametry přestupu tepla:" + Crlf;
     for (size_t i = 0; i < 21; ++i)
         PridejRadek(st, v, b.lblTran[i], boxNumber(b.txtTr[i]), heatTransferTabs[i]);
-    v += "Prandtlovo č. plášť (kond)" + tabs(3) + platform::numberText(k.Prko, true) + Crlf;
-    v += "Archimedovo č. plášť" + tabs(3) + platform::numberText(k.Ar, true) + Crlf;
-    v += "Kriterium K32 plášť" + tabs(4) + platform::numberText(k.K32, true) + Crlf;
+    v += "Prandtlovo č. plášť (kond)" + tabs(3) + regionalNumberText(k.Prko, true) + Crlf;
+    v += "Archimedovo č. plášť" + tabs(3) + regionalNumberText(k.Ar, true) + Crlf;
+    v += "Kriterium K32 plášť" + tabs(4) + regionalNumberText(k.K32, true) + Crlf;
     v += "Obsah nekondenzujících inertů (mol.zl.)" + tabs(2) + R(static_cast<float>(k.Xinert)) + Crlf;
-    v += "Metoda výpočtu" + tabs(4) + platform::numberText(k.MetodaP) + Crlf;
+    v += "Metoda výpočtu" + tabs(4) + regionalNumberText(k.MetodaP) + Crlf;
 
     v += Crlf + "Tlaková ztráta:" + Crlf + "Trubkový prostor" + Crlf;
     for (size_t i = 0; i < 15; ++i)

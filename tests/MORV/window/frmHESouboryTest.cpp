@@ -679,12 +679,12 @@ std::vector<std::string> tabFields(const std::string& line) {
     }
 }
 
-//! The value of a field written on a desktop: a number in that desktop's regional format or a
-//! number text; nothing for any other text.
+//! The value of a field written on a desktop: a number in that desktop's regional format;
+//! nothing for any other text, a number with the other desktop's separator among them.
 std::optional<double> fieldValue(const std::string& field, char separator) {
     platform::DecimalSeparatorScope region(separator);
     double x = 0;
-    if (platform::tryRegionalNumber(field, x) || platform::tryPointNumber(field, x)) return x;
+    if (platform::tryRegionalNumber(field, x)) return x;
     return std::nullopt;
 }
 
@@ -814,8 +814,8 @@ TEST_P(SameFilesOnEveryDesktop, HoldTheSameNumbers) {
             numbers += cell.number;
         }
         EXPECT_EQ(a.columnWidths, b.columnWidths);
-        // The report's dimensionless criteria, written as number texts, are numbers too, and
-        // the captions of the analysis stand over their columns.
+        // The report's dimensionless criteria are numbers too, and the captions of the
+        // analysis stand over their columns.
         for (const auto* book : {&a, &b}) {
             for (const char* criterion :
                  {"Prandtlovo č. plášť (kond)", "Archimedovo č. plášť", "Kriterium K32 plášť"}) {

@@ -7,6 +7,7 @@
 #include "KWELARdll/model/KwelarConstants.h"
 #include "MORV/model/TaskCommands.h"
 #include "MORV/window/Vypocet.h"
+#include "Platform/Conversions.h"
 #include "Platform/Progress.h"
 
 #include <QAbstractButton>
@@ -95,6 +96,37 @@ TEST_F(Calculation, ReportOfTheSampleTaskIsTheGoldenFile) {
     std::ostringstream expected;
     expected << in.rdbuf();
     EXPECT_EQ(program().Vysledky, expected.str());
+}
+
+// The report's criteria of the shell and its method are written with the desktop's decimal
+// separator, as every other number of the report is: a Czech desktop reads them back with
+// its own, and both desktops report the same values.
+TEST_F(Calculation, ReportCriteriaTakeTheDesktopsSeparator) {
+    const char* labels[] = {"Prandtlovo č. plášť (kond)", "Archimedovo č. plášť", "Kriterium K32 plášť",
+                            "Metoda výpočtu"};
+    std::map<char, std::vector<double>> reported;
+    for (const char sep : {'.', ','}) {
+        SCOPED_TRACE(std::string("separator ") + sep);
+        platform::DecimalSeparatorScope region(sep);
+        ASSERT_EQ(morv::loadTask(program(), morvtest::sampleTaskPath(morvtest::sampleTask)), 0);
+        morv::ZobrazData(*window);
+        program().Vysledky.clear();
+        calculate();
+        const std::string& report = program().Vysledky;
+        for (const char* label : labels) {
+            const size_t at = report.find(std::string("\r\n") + label + "\t");
+            ASSERT_NE(at, std::string::npos) << label;
+            const size_t end = report.find("\r\n", at + 2);
+            const std::string line = report.substr(at + 2, end - at - 2);
+            const std::string field = line.substr(line.find_last_of('\t') + 1);
+            EXPECT_EQ(field.find(sep == ',' ? '.' : ','), std::string::npos) << line;
+            double x = 0;
+            EXPECT_TRUE(platform::tryRegionalNumber(field, x)) << line;
+            reported[sep].push_back(x);
+        }
+        EXPECT_NE(report.find(std::string("\t 5") + sep + "13346\r\n"), std::string::npos) << report;
+    }
+    EXPECT_EQ(reported['.'], reported[',']);
 }
 
 TEST_F(Calculation, ResultsTextOverItsLimitRefusesTheRun) {
