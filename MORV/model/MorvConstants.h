@@ -164,6 +164,9 @@ inline constexpr double settleFloor = 1e-6;
 //! from the settled residual by at most 1.1e-3 of the duty near zero and 11 % of its value
 //! further from it, over the catalogue's constructions, the methods and inert fractions.
 inline constexpr double shorterScreen = 0.02;
+//! How much shorter than an accepted tube length a design is looked for: down to the length
+//! divided by this [-].
+inline constexpr double shorterReach = 1.5;
 //! The length just below a step of the model, as a fraction of the step's length [-]: well
 //! above the rounding of the single-precision tube length.
 inline constexpr double belowStep = 1e-6;

@@ -253,8 +253,14 @@ public:
         const std::vector<double> steps = condenser.rateStepsBelow(accepted);
         const double screen = -k::shorterScreen * std::fabs(k::dutyScale * m_x(7).toDouble());
         std::vector<double> ends;
-        for (double step : steps)
+        for (double step : steps) {
+            // The heat the rate equation transfers is the area times the coefficient: a piece that
+            // ends below the accepted length divided by `shorterReach` has too little area for
+            // any step of the coefficient (a wavy film, the baffle count of the loading) to make
+            // up, and no piece below it has more.
+            if (step * k::shorterReach < accepted) break;
             if (condenser.rateResidualAt(step * (1.0 - k::belowStep)) > screen) ends.push_back(step);
+        }
         if (ends.empty()) return std::nullopt;
 
         // The model as the accepted reading left it, for when nothing shorter is found.
