@@ -4,9 +4,8 @@
 // change of what the calculation reads after it makes the analysis refuse; a loaded task
 // calculates as in a new program; a calculation stopped before its solve shows what was shown.
 
-#include "LibraryWindowsScript.h"
-#include "MainWindowFixture.h"
 #include "SolveSupport.h"
+#include "TaskSequenceFixture.h"
 
 #include "KWELARdll/windows/SmesOknaQt.h"
 #include "MORV/window/frmMetod.h"
@@ -33,158 +32,8 @@
 
 using morv::program;
 
-namespace {
-
-const char* const refused = "Nejprve musí být proveden základní výpočet!";
-
-//! What an analysis tabulates, bit for bit: its table and its arrays.
-struct Tabulated {
-    std::string table;
-    std::vector<double> x;
-    std::array<std::vector<double>, 7> y;
-    bool operator==(const Tabulated&) const = default;
-};
-
-//! The sample task loaded through the window's own load command, the decimal separator of the
-//! test's parameter in force.
-class TaskSequence : public morvtest::MainWindowTest, public ::testing::WithParamInterface<char> {
-protected:
-    void SetUp() override {
-        kwelar::installSmesWindows();
-        MainWindowTest::SetUp();
-        region.emplace(GetParam());
-        activateFirstTime();
-        window->setProgress(&bar);
-        window->setProgramFolders({platform::folderOf(MORV_CATALOGUE)});
-        window->show();
-        load();
-        modalsShown.clear();
-    }
-    void TearDown() override {
-        MainWindowTest::TearDown();
-        kwelar::setSmesOknaFactory(nullptr);
-    }
-
-    //! A number as the user types it under the test's separator.
-    QString typed(const char* text) const { return QString::fromUtf8(text).replace('.', GetParam()); }
-    QLineEdit* box(const char* name) { return control<QLineEdit>(name); }
-    QString status() { return control<QLabel>("lblStav")->text(); }
-    void click(const char* name) { QTest::mouseClick(control<QPushButton>(name), Qt::LeftButton); }
-
-    //! "Zadání dat ze souboru", "Načíst data ze souboru" and the sample task chosen.
-    void load() {
-        QTest::mouseClick(control<QRadioButton>("optZads"), Qt::LeftButton);
-        dialogs.choose(morvtest::sampleTaskPath(morvtest::sampleTask), 3);
-        click("cmdNactiD");
-    }
-    //! Types into a box (replacing its text) and presses Enter.
-    void enter(const char* name, const char* text) { type(name, typed(text), Qt::Key_Return); }
-    //! Types into a box (replacing its text) and leaves it with Tab; returns the text it held.
-    QString typeAndLeave(const char* name, const QString& text) {
-        const QString held = box(name)->text();
-        type(name, text, Qt::Key_Tab);
-        return held;
-    }
-    void type(const char* name, const QString& text, Qt::Key last) {
-        QLineEdit* b = box(name);
-        b->setFocus();
-        b->selectAll();
-        b->del();
-        QTest::keyClicks(b, text);
-        QTest::keyClick(b, last);
-    }
-    //! A list's entry chosen as a user chooses it.
-    void choose(const char* name, const char* entry) {
-        auto* list = control<QComboBox>(name);
-        const int at = list->findText(QString::fromUtf8(entry));
-        ASSERT_GE(at, 0) << entry;
-        list->setCurrentIndex(at);
-        emit list->activated(at);
-    }
-    //! The unknowns marked with clicks, then "Spustit výpočet"; expects a converged solve.
-    void calculate(std::initializer_list<int> unknowns = {}) {
-        if (unknowns.size() > 0)
-            for (int i = 0; i < 8; ++i) {
-                QCheckBox* mark = window->chkPar[size_t(i)];
-                if (mark->isChecked() != (std::find(unknowns.begin(), unknowns.end(), i) != unknowns.end()))
-                    QTest::mouseClick(mark, Qt::LeftButton);
-            }
-        click("cmdVypoc");
-        ASSERT_TRUE(status().endsWith(QStringLiteral("  iterací"))) << status().toStdString();
-    }
-    //! "Analýza citlivosti" with the quantity chosen in its list and the range typed, each value
-    //! with Enter, then "Analyzuj"; returns what it tabulated.
-    Tabulated analyse(const char* quantity, const char* start, const char* end, const char* step) {
-        onModal([=, this](QDialog& d) {
-            return morvtest::drive(d, [=, this](QDialog& w) {
-                auto* list = w.findChild<QComboBox*>("cmbProm");
-                const int at = list->findText(QString::fromUtf8(quantity));
-                EXPECT_GE(at, 0) << quantity;
-                list->setCurrentIndex(at);
-                emit list->activated(at);
-                for (int i = 0; i < 3; ++i) {
-                    auto* b = w.findChild<QLineEdit*>(QStringLiteral("txtPoc_%1").arg(i));
-                    b->selectAll();
-                    const QString text = typed(i == 0 ? start : i == 1 ? end : step);
-                    // A character no key types (the degree sign) is pasted.
-                    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 128; }))
-                        QTest::keyClicks(b, text);
-                    else
-                        b->insert(text);
-                    QTest::keyClick(b, Qt::Key_Return);
-                }
-                QTest::keyClick(w.findChild<QPushButton*>("cmdAn"), Qt::Key_Return);
-            });
-        });
-        const size_t before = program().Vysledky.size();
-        click("cmdAnal");
-        Tabulated t{program().Vysledky.substr(before), program().AnalX, {}};
-        for (size_t j = 0; j < 7; ++j)
-            t.y[j] = program().AnalY[j];
-        return t;
-    }
-    //! "Analýza citlivosti" pressed while it may not run: its message, which says why on its
-    //! second line (`why` its beginning), and no settings window.
-    void expectAnalysisRefused(const std::string& after, const std::string& why) {
-        boxes.answer(platform::answer::Ok);
-        const size_t shown = boxes.boxes().size(), windows = modalsShown.size();
-        click("cmdAnal");
-        ASSERT_EQ(boxes.boxes().size(), shown + 1) << after;
-        const std::string& text = boxes.boxes().back().text;
-        // Never the head line alone.
-        EXPECT_EQ(text.rfind(std::string(refused) + "\r\n" + why, 0), 0u) << after << ": " << text;
-        EXPECT_GT(text.size(), std::string(refused).size() + 2) << after;
-        EXPECT_EQ(modalsShown.size(), windows) << after;
-    }
-    //! The method window opened on its fixed coefficients, both typed each with Enter.
-    morv::frmMetod& typeFixedCoefficients(const char* inside, const char* outside) {
-        click("cmdMetP");
-        morv::frmMetod& m = window->metod();
-        EXPECT_TRUE(m.isVisible());
-        m.SSTabM->setCurrentIndex(3);
-        for (auto [b, text] : {std::pair{m.txtIN, inside}, {m.txtOUT, outside}}) {
-            b->setFocus();
-            b->selectAll();
-            QTest::keyClicks(b, typed(text));
-            QTest::keyClick(b, Qt::Key_Return);
-        }
-        return m;
-    }
-    //! The result boxes of the heat-transfer, composition and pressure-drop tabs as shown.
-    std::map<std::string, std::string> results() {
-        std::map<std::string, std::string> shown;
-        for (const auto& [name, state] : morvtest::shownState(*window))
-            if (name.rfind("box txtTr_", 0) == 0 || name.rfind("box txtDp_", 0) == 0 ||
-                (name.rfind("box txtSl_", 0) == 0 && name != "box txtSl_18"))
-                shown[name] = state;
-        return shown;
-    }
-
-    std::optional<platform::DecimalSeparatorScope> region;
-    platform::RecordingProgress bar;
-};
-
-} // namespace
+using morvtest::Tabulated;
+using morvtest::TaskSequence;
 
 // The README's chart task: the two flows and the area unknown, the duty analysed. The same duty
 // range tabulates the same rows right after the calculation, after an analysis of the water's

@@ -1,0 +1,302 @@
+// The designs the main window shows are physical ones, for the choices of unknowns an engineer
+// tried on the sample tasks, driven by clicks and typing under both decimal separators: a
+// calculation either shows its iterations with a design that the next press calculates again
+// to the same design, or says "Řešení nenalezeno!" with the condition its points break, and the
+// next press is not refused. A box outside its range stops the calculation before any result,
+// and the chart of an analysis plots only the points that are solutions.
+
+#include "SolveSupport.h"
+#include "TaskSequenceFixture.h"
+
+#include "MORV/window/analysis/frmGraf.h"
+#include "MORV/window/analysis/frmPreGraf.h"
+#include "Platform/Conversions.h"
+#include "Platform/RecordingSurface.h"
+
+#include <QTabWidget>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using morv::program;
+
+namespace {
+
+const char* const noDesign =
+    "Rovnice výměníku platí jen v bodech, které nejsou fyzikálně možným návrhem:\r\n";
+const char* const noSolution = "Řešení nenalezeno!";
+
+//! The eight main quantities as the boxes of "Základní" show them.
+using Shown = std::array<double, 8>;
+
+//! Each quantity within 0.1 % of the other's, a temperature (boxes 2 to 5) within 0.1 K.
+bool sameDesign(const Shown& a, const Shown& b) {
+    for (size_t i = 0; i < a.size(); ++i) {
+        const bool temperature = i >= 2 && i <= 5;
+        if (std::fabs(a[i] - b[i]) > (temperature ? 0.1 : 1e-3 * std::fabs(b[i]))) return false;
+    }
+    return true;
+}
+
+std::string text(const Shown& s) {
+    std::ostringstream out;
+    for (double v : s)
+        out << v << " ";
+    return out.str();
+}
+
+class PhysicalDesignWindow : public morvtest::TaskSequence {
+protected:
+    void TearDown() override {
+        if (auto* choice = window->findChild<morv::frmPreGraf*>()) choice->hide();
+        TaskSequence::TearDown();
+    }
+
+    //! The boxes of the main quantities ticked in "Dopočítat" as the unknowns, by clicks.
+    void mark(const std::vector<int>& unknowns) {
+        for (int i = 0; i < 8; ++i) {
+            QCheckBox* tick = window->chkPar[size_t(i)];
+            if (tick->isChecked() != (std::find(unknowns.begin(), unknowns.end(), i) != unknowns.end()))
+                QTest::mouseClick(tick, Qt::LeftButton);
+        }
+    }
+    double number(const char* name) { return platform::regionalNumber(box(name)->text().toStdString()); }
+    Shown shown() {
+        Shown s{};
+        for (int i = 0; i < 8; ++i)
+            s[size_t(i)] = number(("txtPar_" + std::to_string(i)).c_str());
+        return s;
+    }
+    //! A picture of the main tab, when pictures are asked for.
+    void screenshot(const QString& name) {
+        const QByteArray shots = qgetenv("MORV_SCREENSHOTS");
+        if (shots.isEmpty() || GetParam() != ',') return;
+        window->resize(1180, 660);
+        control<QTabWidget>("SSTab1")->setCurrentIndex(0);
+        QApplication::processEvents();
+        EXPECT_TRUE(window->grab().save(QString::fromLocal8Bit(shots) + "/frmHE-" + name + ".png"));
+    }
+};
+
+//! A choice of unknowns an engineer marked on a sample task, loaded or after its calculation
+//! with its own unknowns, and what the calculation gives now: a design, or no solution with the
+//! condition named (its values written with a decimal point).
+struct Choice {
+    const char* name;
+    const char* task;
+    bool calculatedFirst;
+    std::vector<int> unknowns;
+    //! The inlet box of the condensing stream and the box of its dew point on "Složení proudů".
+    const char* vapourInlet;
+    const char* dewPoint;
+    const char* breach; //!< nullptr: a design
+};
+
+const Choice choices[] = {
+    // The duty of the loaded sample, 1111 kW, is less than the vapour gives condensing from its
+    // dew point to 60 °C (1123.61 kW at 64.7 °C): the equations hold only where it enters at
+    // 37 °C, colder than it leaves.
+    {"horizontal-loaded-tube-flow-shell-inlet-area",
+     morvtest::sampleTask,
+     false,
+     {0, 3, 7},
+     "txtPar_3",
+     "txtSl_9",
+     "Proud v plášti vstupuje při 37.169 °C a vystupuje při 60.000 °C: ohřívá se, výpočet předpokládal, "
+     "že se ochlazuje nebo kondenzuje"},
+    {"horizontal-calculated-tube-flow-shell-inlet-area",
+     morvtest::sampleTask,
+     true,
+     {0, 3, 7},
+     "txtPar_3",
+     "txtSl_9",
+     nullptr},
+    // The loaded vertical sample's 560 kW is less than the 561.80 kW of condensing from the
+    // dew point: the same in the tubes.
+    {"vertical-loaded-both-inlets-area",
+     morvtest::verticalTask,
+     false,
+     {2, 3, 7},
+     "txtPar_2",
+     "txtSl_8",
+     "Proud v trubkách vstupuje při 56.874 °C a vystupuje při 60.000 °C: ohřívá se"},
+    {"vertical-loaded-tube-outlet-shell-inlet-duty",
+     morvtest::verticalTask,
+     false,
+     {3, 4, 6},
+     "txtPar_2",
+     "txtSl_8",
+     "Proud v trubkách má teplotu -170.700 °C, pod nejnižším bodem tání svých složek -97.680 °C"},
+    {"vertical-calculated-both-inlets-area",
+     morvtest::verticalTask,
+     true,
+     {2, 3, 7},
+     "txtPar_2",
+     "txtSl_8",
+     nullptr},
+    {"vertical-calculated-tube-outlet-shell-inlet-duty",
+     morvtest::verticalTask,
+     true,
+     {3, 4, 6},
+     "txtPar_2",
+     "txtSl_8",
+     nullptr},
+    {"horizontal-calculated-both-flows-tube-inlet",
+     morvtest::sampleTask,
+     true,
+     {0, 1, 2},
+     "txtPar_3",
+     "txtSl_9",
+     nullptr},
+};
+
+} // namespace
+
+// Three presses of "Spustit výpočet" on each choice: a design shows its iterations, its vapour
+// entering at or above the dew point the window shows, its equations holding, and the same
+// design on every press; no design shows "Řešení nenalezeno!" and one message naming the
+// condition with its values on every press, the boxes of the unknowns keeping their
+// estimates, and the analysis refuses.
+TEST_P(PhysicalDesignWindow, EachPressGivesThePhysicalDesignOrSaysWhyThereIsNone) {
+    for (const Choice& c : choices) {
+        SCOPED_TRACE(c.name);
+        task = c.task;
+        load();
+        // The results of the choices before cleared away: the results window holds a few.
+        click("cmdSmaz");
+        if (c.calculatedFirst) calculate();
+        mark(c.unknowns);
+        std::optional<Shown> first;
+        for (int n = 1; n <= 3; ++n) {
+            SCOPED_TRACE("press " + std::to_string(n));
+            boxes->clear();
+            const Shown before = shown();
+            if (c.breach) boxes.answer(platform::answer::Ok);
+            click("cmdVypoc");
+            if (c.breach) {
+                EXPECT_EQ(status(), QString::fromUtf8(noSolution));
+                ASSERT_EQ(boxes.boxes().size(), 1u);
+                const std::string expected = noDesign + typed(c.breach).toStdString();
+                EXPECT_EQ(boxes.boxes()[0].text.rfind(expected, 0), 0u) << boxes.boxes()[0].text;
+                EXPECT_EQ(boxes.boxes()[0].style, 48);
+                EXPECT_EQ(text(shown()), text(before));
+                continue;
+            }
+            ASSERT_TRUE(status().endsWith(QStringLiteral("  iterací"))) << status().toStdString();
+            EXPECT_TRUE(boxes.boxes().empty()) << boxes.boxes()[0].text;
+            EXPECT_LE(morvtest::settledResidual(), 1e-4);
+            const double dew = number(c.dewPoint);
+            EXPECT_GE(number(c.vapourInlet), dew);
+            // The shell's dew point in the tool tip of its outlet, as the property box has it.
+            const QString tip = box("txtPar_5")->toolTip();
+            ASSERT_TRUE(tip.startsWith(QStringLiteral("Rosný bod (°C) "))) << tip.toStdString();
+            EXPECT_NEAR(platform::regionalNumber(tip.mid(15).toStdString()), number("txtSl_9"), 0.05);
+            const Shown now = shown();
+            if (!first) first = now;
+            EXPECT_TRUE(sameDesign(now, *first)) << text(now) << "\n" << text(*first);
+        }
+        screenshot(QString::fromUtf8(c.name));
+        if (c.breach) {
+            expectAnalysisRefused(c.name, "Poslední výpočet nedospěl k řešení (Řešení nenalezeno!).");
+        }
+    }
+}
+
+// An outside fouling factor of -3 typed with Enter in the vertical sample, loaded or after its
+// calculation: Enter refuses it naming the box, and "Spustit výpočet" stops before the solve
+// with the same message, shows no iterations and leaves the area as it was, never negative.
+TEST_P(PhysicalDesignWindow, NegativeFoulingIsRefusedByNameAndNoAreaIsCalculated) {
+    task = morvtest::verticalTask;
+    for (const bool calculatedFirst : {false, true}) {
+        SCOPED_TRACE(calculatedFirst ? "calculated" : "loaded");
+        load();
+        if (calculatedFirst) calculate();
+        const QString area = box("txtPar_7")->text();
+        boxes->clear();
+        const std::string named = "Mimo rozsah: Faktor znečištění vně trubek na listu 'Konstrukční'!";
+        boxes.answer(platform::answer::Ok);
+        enter("txtPark_19", "-3");
+        ASSERT_EQ(boxes.boxes().size(), 1u);
+        EXPECT_EQ(boxes.boxes()[0].text.rfind(named, 0), 0u) << boxes.boxes()[0].text;
+        boxes.answer(platform::answer::Ok);
+        click("cmdVypoc");
+        ASSERT_EQ(boxes.boxes().size(), 2u);
+        EXPECT_EQ(boxes.boxes()[1].text.rfind(named, 0), 0u) << boxes.boxes()[1].text;
+        EXPECT_EQ(status(), QStringLiteral("Nespočteno!"));
+        EXPECT_EQ(box("txtPar_7")->text(), area);
+        EXPECT_GT(number("txtPar_7"), 0.0);
+        expectAnalysisRefused("fouling -3", "Poslední výpočet byl zastaven před řešením.");
+    }
+}
+
+// Catalogue row 800625 with half the sample's tube flow, calculated at a shell flow of 0.46 kg/s,
+// then analysed over shell flows 0.46 to 0.52 kg/s: from 0.50 kg/s the condensate film's step
+// makes the rate equation jump across zero. The table marks those rows, and the chart of the
+// first result plots one marker at each row that is a solution and none elsewhere.
+TEST_P(PhysicalDesignWindow, AnalysisChartPlotsOnlyTheSolutions) {
+    click("cmdNorm");
+    control<platform::FlexGrid>("flxG2")->setCurrentCell(55, 0);
+    window->flxG2_KeyPress(13);
+    ASSERT_EQ(box("txtKod")->text(), "800625");
+    enter("txtPar_0", "13.285");
+    enter("txtPar_1", "0.46");
+    calculate();
+    const morvtest::Tabulated t = analyse("Hmotový průtok v plášti", "0.46", "0.52", "0.01");
+
+    // The rows of the table: a row after the line of a point without a solution is none.
+    std::vector<double> solutions, others;
+    bool marked = false;
+    std::istringstream lines(t.table);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("Následující řádek výpočtu nemá řešení", 0) == 0) {
+            marked = true;
+        } else if (!line.empty() && std::isdigit(static_cast<unsigned char>(line[0]))) {
+            (marked ? others : solutions)
+                .push_back(platform::regionalNumber(line.substr(0, line.find('\t'))));
+            marked = false;
+        }
+    }
+    EXPECT_EQ(solutions, (std::vector<double>{0.46, 0.47, 0.48, 0.49})) << t.table;
+    EXPECT_EQ(others, (std::vector<double>{0.50, 0.51, 0.52})) << t.table;
+    ASSERT_EQ(program().AnalPocBodu, int(solutions.size()));
+
+    QTest::mouseClick(control<QPushButton>("cmdGraf"), Qt::LeftButton);
+    auto* choice = window->findChild<morv::frmPreGraf*>();
+    ASSERT_NE(choice, nullptr);
+    std::vector<std::pair<double, double>> markers, expected;
+    onModal([&](QDialog& d) {
+        return morvtest::drive(d, [&](QDialog& w) {
+            morv::GrafXY* chart = dynamic_cast<morv::frmGraf&>(w).chart();
+            ASSERT_NE(chart, nullptr);
+            // The chart the window drew, drawn again where its primitives are recorded: the
+            // markers are the small boxes, the frame the large one.
+            platform::RecordingSurface surface;
+            ASSERT_TRUE(chart->Draw(surface));
+            const auto all = surface.ofKind(platform::RecordingSurface::Kind::Box);
+            const double frame = std::max_element(all.begin(), all.end(), [](const auto& a, const auto& b) {
+                                     return std::fabs(a.x2 - a.x1) < std::fabs(b.x2 - b.x1);
+                                 })->x2;
+            for (const auto& b : all)
+                if (std::fabs(b.x2 - b.x1) < 0.1 * std::fabs(frame))
+                    markers.emplace_back(chart->Xmin + (b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2);
+            for (size_t k = 0; k < solutions.size(); ++k)
+                expected.emplace_back(solutions[k], chart->RevY(program().AnalY[0][k + 1], 1));
+            QTest::mouseClick(&w, Qt::LeftButton, {}, QPoint(20, 20));
+        });
+    });
+    QTest::mouseClick(choice->cmdGr, Qt::LeftButton);
+    ASSERT_EQ(markers.size(), expected.size());
+    std::sort(markers.begin(), markers.end());
+    for (size_t k = 0; k < markers.size(); ++k) {
+        EXPECT_NEAR(markers[k].first, expected[k].first, 1e-6) << k;
+        EXPECT_NEAR(markers[k].second, expected[k].second, 1e-6) << k;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Separators, PhysicalDesignWindow, ::testing::Values('.', ','),
+                         [](const auto& info) { return std::string(info.param == ',' ? "Comma" : "Point"); });
