@@ -296,44 +296,7 @@ void setComposition(morv::Proud& stream, const Condensing& c) {
     }
 }
 
-//! The eight main quantities of the fields: what a choice of unknowns starts from.
-struct MainQuantities {
-    double flows[2];
-    float temperatures[4];
-    float Q, area, L;
-
-    static MainQuantities now() {
-        morv::TARMST& m = he();
-        return {{m.Tr().m(), m.Pl().m()}, {m.Ttrubi, m.Tplasti, m.Ttrubo, m.Tplasto}, m.Q, m.Plocha, m.L};
-    }
-    void restore() const {
-        morv::TARMST& m = he();
-        m.Tr().m(flows[0]);
-        m.Pl().m(flows[1]);
-        m.Ttrubi = temperatures[0], m.Tplasti = temperatures[1], m.Ttrubo = temperatures[2];
-        m.Tplasto = temperatures[3], m.Q = Q, m.Plocha = area, m.L = L;
-    }
-    //! Quantity i of the IPOM order (0..7).
-    double operator[](int i) const {
-        switch (i) {
-        case 0:
-        case 1:
-            return flows[i];
-        case 2:
-            return temperatures[0];
-        case 3:
-            return temperatures[1];
-        case 4:
-            return temperatures[2];
-        case 5:
-            return temperatures[3];
-        case 6:
-            return Q;
-        default:
-            return area;
-        }
-    }
-};
+using morvtest::MainQuantities;
 
 //! The stream types as a press of the calculation sets them from the temperatures.
 void streamTypesAsAPress() {

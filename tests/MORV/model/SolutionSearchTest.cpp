@@ -155,28 +155,7 @@ struct Tally {
     std::vector<std::string> shorterMissed; //!< solutions with a shorter design below them
 };
 
-//! The eight main quantities of the fields.
-struct MainQuantities {
-    double flows[2];
-    float temperatures[4];
-    float Q, area, L;
-
-    static MainQuantities now() {
-        const morv::TARMST& m = he();
-        return {{program().Vymenik().Tr().m(), program().Vymenik().Pl().m()},
-                {m.Ttrubi, m.Tplasti, m.Ttrubo, m.Tplasto},
-                m.Q,
-                m.Plocha,
-                m.L};
-    }
-    void restore() const {
-        morv::TARMST& m = he();
-        m.Tr().m(flows[0]);
-        m.Pl().m(flows[1]);
-        m.Ttrubi = temperatures[0], m.Tplasti = temperatures[1], m.Ttrubo = temperatures[2];
-        m.Tplasto = temperatures[3], m.Q = Q, m.Plocha = area, m.L = L;
-    }
-};
+using morvtest::MainQuantities;
 
 class SolutionSweep : public morvtest::BuiltDatabase, public ::testing::WithParamInterface<Sweep> {
 protected:

@@ -73,6 +73,43 @@ inline void chooseUnknowns(morv::TARMST& m, const UnknownFlags& flags) {
     }
 }
 
+//! The eight main quantities and the tube length of the program model's fields: what a choice
+//! of unknowns starts from.
+struct MainQuantities {
+    double flows[2];
+    float temperatures[4];
+    float Q, area, L;
+
+    static MainQuantities now() {
+        morv::TARMST& m = morv::program().Vymenik();
+        return {{m.Tr().m(), m.Pl().m()}, {m.Ttrubi, m.Tplasti, m.Ttrubo, m.Tplasto}, m.Q, m.Plocha, m.L};
+    }
+    void restore() const {
+        morv::TARMST& m = morv::program().Vymenik();
+        m.Tr().m(flows[0]);
+        m.Pl().m(flows[1]);
+        m.Ttrubi = temperatures[0], m.Tplasti = temperatures[1], m.Ttrubo = temperatures[2];
+        m.Tplasto = temperatures[3], m.Q = Q, m.Plocha = area, m.L = L;
+    }
+    //! Quantity i of the IPOM order (0..7).
+    double operator[](int i) const {
+        switch (i) {
+        case 0:
+        case 1:
+            return flows[i];
+        case 2:
+        case 3:
+        case 4:
+        case 5:
+            return temperatures[i - 2];
+        case 6:
+            return Q;
+        default:
+            return area;
+        }
+    }
+};
+
 //! The residuals of the program's condensation model at the model's vector with its tube
 //! length replaced by L (none: the vector's own), read until two readings in a row differ by
 //! at most 1e-7 of the duty (the coefficients' single precision can leave them circling at
