@@ -71,6 +71,28 @@ const Residuals& RecordingResiduals::at(VArray& x) {
     return m_last;
 }
 
+namespace {
+
+//! The two heat balances alone, as the function object of a Newton solve in the two unknowns
+//! other than the tube length, on which they do not depend.
+class BalancesOnly final : public ralvo::Uloha {
+public:
+    explicit BalancesOnly(RecordingResiduals& f) : m_f(f) { m_F.redim(0, k::equations); }
+    void Fun(VArray& X, VArray& F, Variant&, VArray& z) override {
+        Variant equations(k::equations);
+        m_f.Fun(X, m_F, equations, z);
+        F(1) = m_F(1);
+        F(2) = m_F(2);
+    }
+    using ralvo::Uloha::Fun;
+
+private:
+    RecordingResiduals& m_f;
+    VArray m_F;
+};
+
+} // namespace
+
 Variant designNewton(ProgramState& state, RecordingResiduals& f, const SolveControl& control, Variant& ID) {
     const Variant n(k::equations);
     return ralvo::Ralvo::app().Newton(f, n, n, Variant(k::mainQuantities), state.VektorX, state.Nezname,
@@ -448,6 +470,31 @@ void searchSolution(ProgramState& state, RecordingResiduals& f, const VArray& st
         };
         std::vector<VArray> from;
         if (keptSolved) from.push_back(x);
+        // The two balances alone in the two other unknowns, kept inside the physical region,
+        // from the estimates moved into it.
+        {
+            VArray positions(0, k::equations);
+            int32_t n = 0;
+            for (int32_t kk = 1; kk <= k::equations; ++kk)
+                if (state.Nezname(kk).toLong() != k::mainQuantities) positions(++n) = state.Nezname(kk);
+            x = start;
+            intoPhysicalRegion(state, x);
+            BalancesOnly balances(f);
+            f.keepInside([&state](VArray& v) { intoPhysicalRegion(state, v); });
+            try {
+                Variant ID;
+                const Variant two(int16_t{2});
+                result.iterations =
+                    result.iterations + ralvo::Ralvo::app().Newton(balances, two, two, Variant(k::mainQuantities), x,
+                                                                   positions, state.VektorZ, ID,
+                                                                   Variant(result.control.Eps), result.control.ALAM,
+                                                                   Variant(state.MaxIter));
+                if (ID == convergedID) from.insert(from.begin(), x);
+            } catch (const platform::RunTimeError&) {
+                if (!firstError) firstError = std::current_exception();
+            }
+            f.keepInside({});
+        }
         from.push_back(returned);
         for (VArray& point : from) {
             x = point;
