@@ -275,13 +275,17 @@ TEST_P(TaskSequence, MethodWindowConfirmsTheCoefficientsItShowsWithoutEnter) {
     calculate();
 }
 
-// A calculation that does not converge (the sample with 0.06 of inerts) leaves nothing to
-// analyse: the analysis refuses and says so.
+// A calculation that does not converge (the area known, one iteration allowed) leaves nothing
+// to analyse: the analysis refuses and says so.
 TEST_P(TaskSequence, NoAnalysisAfterACalculationThatDidNotConverge) {
-    enter("txtSl_18", "0.06");
+    program().MaxIter = 1;
+    for (int i = 0; i < 8; ++i)
+        window->chkPar[size_t(i)]->setChecked(i == 0 || i == 4 || i == 6);
+    enter("txtPar_0", "60");
     boxes->allowUnscripted(true);
     click("cmdVypoc");
     boxes->allowUnscripted(false);
+    program().MaxIter = 100;
     EXPECT_FALSE(status().endsWith(QStringLiteral("  iterací"))) << status().toStdString();
     expectAnalysisRefused("0.06 inerts", "Poslední výpočet nedospěl k řešení");
     EXPECT_EQ(modalsShown, std::vector<std::string>{});
