@@ -1,5 +1,7 @@
 #include "KWELARdll/windows/DataEditorHost.h"
 
+#include "Platform/Regional.h"
+
 #include "KWELARdll/model/Smes.h"
 #include "KWELARdll/windows/frmOprav.h"
 #include "Platform/qt/Keys.h"
@@ -88,8 +90,11 @@ void DataEditorHost::mOprDoc_RetOD(qint16 i, qint16 KeyAscii) {
     if (KeyAscii != platform::key::Enter) return;
     const int t = mOprDoc->SSTab1()->currentIndex();
     QLineEdit* constant = mOprDoc->box(control("txtRozv", i));
+    // On a desktop whose decimal separator is the comma, Enter writes its first comma as the
+    // point; where the point is the separator a comma may group thousands ("2,500"), and the text
+    // stays for the box's reader to refuse.
     QString text = constant->text();
-    const qsizetype comma = text.indexOf(',');
+    const qsizetype comma = platform::Regional::decimalSeparator() == ',' ? text.indexOf(',') : -1;
     if (comma >= 0) {
         text[comma] = '.';
         constant->setText(text);

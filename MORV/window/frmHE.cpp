@@ -199,7 +199,7 @@ void frmHE::SSTab1_Click() {
         txtPar[0]->setFocus();
         std::string dew;
         try {
-            dew = platform::format(m_state.Vymenik().TrbP.toDouble(), "#.0");
+            dew = platform::format(m_state.Vymenik().TrbP.toDouble(), "0.0");
         } catch (const platform::RunTimeError&) {
         }
         txtPar[5]->setToolTip(QStringLiteral("Rosný bod (°C) ") + QString::fromStdString(dew));

@@ -78,7 +78,7 @@ void frmHE::cmdNactiD_Click() {
         ZobrazData(*this);
         txtPar[7]->setToolTip(tubeLengthTip());
         txtPar[5]->setToolTip(QStringLiteral("Rosný bod (°C) ") +
-                              QString::fromStdString(platform::format(m.TrbP.toDouble(), "#.0")));
+                              QString::fromStdString(platform::format(m.TrbP.toDouble(), "0.0")));
         st.AnalHotova = false;
     } catch (const platform::RunTimeError& e) {
         if (e.number() == platform::err::Cancelled)

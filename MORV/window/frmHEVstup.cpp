@@ -220,7 +220,7 @@ void frmHE::txtPar_MouseMove(int Index) {
     if (Index > 1) return;
     QLineEdit& box = *txtPar[static_cast<size_t>(Index)];
     if (const BoxReading flow = readBox(box, flowBox, m_state.Prevodnik()); flow.read() && flow.value > 0.0)
-        box.setToolTip(QString::fromStdString(platform::format(flow.value * 3600.0, "#.0")) +
+        box.setToolTip(QString::fromStdString(platform::format(flow.value * 3600.0, "0.0")) +
                        QStringLiteral(" (kg/h)"));
     else
         box.setToolTip(QStringLiteral("Nezadáno nebo špatně!"));

@@ -333,9 +333,9 @@ void frmHE::cmdVypoc_Click() {
     st.PosledniVysl = static_cast<int32_t>(txtRes->toPlainText().size());
     step([&] {
         txtPar[5]->setToolTip(QStringLiteral("Rosný bod (°C) ") +
-                              QString::fromStdString(platform::format(m.TrbP.toDouble(), "#.0")));
+                              QString::fromStdString(platform::format(m.TrbP.toDouble(), "0.0")));
         txtPar[7]->setToolTip(QStringLiteral("Délka trubek (m) ") +
-                              QString::fromStdString(platform::format(m.xx(8).toDouble(), "#.000")));
+                              QString::fromStdString(platform::format(m.xx(8).toDouble(), "0.000")));
     });
     step([&] { ZobrazData(*this); });
     bar.setValue(50);

@@ -226,16 +226,18 @@ TEST_F(frmOpravTest, EnterAndClickMoveThroughTheConstants) {
         e.enter("txtRozv_17");
         EXPECT_EQ(e.focus(), e.box("Text3_0"));
 
+        // Where the point is the decimal separator a comma stays for the box's reader to
+        // refuse: "2,500" may group thousands.
         e.tab(2);
         e.type("txtRozv_41", "2,5E-03");
         e.enter("txtRozv_41");
-        EXPECT_EQ(e.text("txtRozv_41"), "2.5E-03");
+        EXPECT_EQ(e.text("txtRozv_41"), "2,5E-03");
         EXPECT_EQ(e.focus(), e.box("Text3_3"));
 
         e.tab(3);
         e.type("txtRozv_50", "1,2,3");
         e.enter("txtRozv_50");
-        EXPECT_EQ(e.text("txtRozv_50"), "1.2,3");
+        EXPECT_EQ(e.text("txtRozv_50"), "1,2,3");
         EXPECT_EQ(e.focus(), e.box("txtRozv_51"));
         e.enter("txtRozv_65");
         EXPECT_EQ(e.focus(), e.box("Text3_7"));
@@ -331,6 +333,18 @@ TEST_F(frmOpravTest, Record700GrowsTheDatabaseAndAgainReplacesIt) {
 }
 
 class frmOpravUnderLocale : public frmOpravTest, public ::testing::WithParamInterface<const char*> {};
+
+// On a desktop whose decimal separator is the comma, Enter in a constant writes its comma as the
+// point.
+TEST_F(frmOpravTest, EnterWritesTheCommaOfACommaDesktopAsThePoint) {
+    platform::DecimalSeparatorScope region(',');
+    edit(2, [&](Editor& e) {
+        e.tab(2);
+        e.type("txtRozv_41", "2,5E-03");
+        e.enter("txtRozv_41");
+        EXPECT_EQ(e.text("txtRozv_41"), "2.5E-03");
+    });
+}
 
 // Record 700 holds the numbers typed with the region's decimal comma, whatever locale the C
 // library runs in: the record's numbers are written field by field in the file's own form.
