@@ -82,11 +82,17 @@ BENCHMARK(BM_DesignSolve)->Unit(benchmark::kMicrosecond);
 // The sample with the tube sheet the sketch lays out in its shell (273 tubes, 17 in the central
 // row, 19 rows): its design lies just below the baffle step at 1.80 m, where the solve also
 // looks for a shorter design below each step.
-void BM_DesignSolveNearBaffleStep(benchmark::State& state) {
-    Task task(samplePath());
+//! The tube sheet the sketch lays out in the sample's shell, as its write-back puts it into the
+//! construction.
+void sketchedTubeSheet() {
     Task::he().Ntrub = 273.0;
     Task::he().NstredT = 17.0;
     Task::he().NstredL = 19.0;
+}
+
+void BM_DesignSolveNearBaffleStep(benchmark::State& state) {
+    Task task(samplePath());
+    sketchedTubeSheet();
     for (auto _ : state) {
         task.restoreEstimates();
         benchmark::DoNotOptimize(morv::designSolve(program()).ID);
@@ -98,9 +104,7 @@ BENCHMARK(BM_DesignSolveNearBaffleStep)->Unit(benchmark::kMicrosecond);
 // file's estimates: the designs cross the baffle steps at 1.44 and 1.80 m.
 void BM_SweepNearBaffleStep(benchmark::State& state) {
     Task task(samplePath());
-    Task::he().Ntrub = 273.0;
-    Task::he().NstredT = 17.0;
-    Task::he().NstredL = 19.0;
+    sketchedTubeSheet();
     const double vapour = Task::he().Pl().m();
     int solutions = 0;
     for (auto _ : state) {
