@@ -170,9 +170,10 @@ struct DesignSolveResult {
 //!     the kind and `MaxIter` iterations;
 //!  6. the test of the point returned and the search for a solution when it fails
 //!     (`searchSolution`, SolutionSearch.h): a result counts as converged only when its three
-//!     equations hold, read once the coefficients the model keeps have settled; with the area
-//!     unknown the solution of the shortest tube length is given. (Calculation, no solution)
-//!     the residuals at the vector written back go into `Rezidua`;
+//!     equations hold, read once the coefficients the model keeps have settled, and it is a
+//!     physical design (`designBreach`); with the area unknown the solution of the shortest
+//!     tube length is given. A run-time error of the first Newton solve's iterate ends that try
+//!     only. (Calculation, no solution) the residuals at the last point tried go into `Rezidua`;
 //!  7. the write-back into `xx` and the fields and the pressure drops of both sides
 //!     (`Kondenzator.TlakZtrTrubky`, `TlakZtrPlast`), as the kind says.
 //! The vector exists in three copies, and which one counts changes with the step: up to step 3

@@ -8,21 +8,23 @@
 //! of a horizontal bundle, the film's regime) or with coefficients that lag behind the point
 //! does not mean that the equations hold. The test reads the residuals at the returned point
 //! again until the coefficients have settled and accepts the point only when the largest of
-//! them is at most the bound, a part of the duty.
+//! them is at most the bound, a part of the duty, and when it is a physical design
+//! (`designBreach`, DesignConditions.h). The model keeps the test's reading of an accepted point.
 //!
-//! A point that fails is looked for once more by one more Newton solve: from the returned
-//! point when the Newton method converged, with the coefficients as the test left them; from
-//! the estimates when it did not, with the coefficients settled there in place of the start
-//! values (the estimates are taken as they are when they satisfy the equations, as a result
-//! calculated again does). Then, with the area unknown, the rate equation alone is bisected
-//! on the tube length from a point whose balances hold, since the two balances do not depend
-//! on it. Where the rate equation jumps across zero at a step of the model, no length
-//! satisfies it: the search names the lengths on both sides of the step.
+//! A point that fails is looked for further, each try only when the one before failed: the
+//! estimates themselves (a result calculated again satisfies the equations already); one more
+//! Newton solve whose every evaluation is read until the coefficients settle, with a finer
+//! tolerance, from the returned point when it converged there and is physical, otherwise from
+//! the estimates; a Newton solve whose iterates are kept inside the physical region, from the
+//! estimates moved into it; and, with the area unknown, the two balances solved alone (they do
+//! not depend on the tube length) and the rate equation bisected on the tube length. A run-time
+//! error of an iterate ends one try only. Where the rate equation jumps across zero at a step
+//! of the model, no length satisfies it: the search names the step, read settled on both sides.
 //!
 //! With the area unknown, inputs can have two exact designs a baffle apart. The search always
-//! gives the one with the shortest tube length: below an accepted length it reads the rate
-//! equation just below each step of the model where an estimate says it may reach the duty,
-//! and bisects a piece that does.
+//! gives the one with the shortest tube length: below an accepted length, down to two thirds
+//! of it, it reads the rate equation just below each step of the model where an estimate says
+//! it may reach the duty, and bisects a piece that does.
 
 #include "MORV/model/DesignSolve.h"
 #include "MORV/model/ProgramState.h"
@@ -90,10 +92,11 @@ platform::Variant designNewton(ProgramState& state, RecordingResiduals& f, const
 //! Tests the point the Newton method left in `VektorX` (its status in result.ID, its iteration
 //! count in result.iterations, result.control its tolerance and damping) and looks for a
 //! solution when it fails, as this file's introduction says. Sets result.residual,
-//! result.bound, result.satisfied and result.step; a solution found sets ID 0 and adds the
-//! iterations of a further Newton solve. Ends with the solution in `VektorX` and the model's
-//! last evaluation at it or, when there is none, with the point of the last Newton solve,
-//! evaluated once more. start holds the vector the first Newton solve started from.
+//! result.bound, result.satisfied, result.step, result.breach, result.unsettled and
+//! result.unfixed; a solution found sets ID 0 and adds the iterations of the further Newton
+//! solves. Ends with the solution in `VektorX` and the model's last evaluation at it or, when
+//! there is none, with the last point at which the model could be evaluated, evaluated once
+//! more. start holds the vector the first Newton solve started from.
 //! firstError is the run-time error that ended the first Newton solve, when one did: the search
 //! then goes on from the estimates, and raises the error again only when it finds no point at
 //! all at which the model can be evaluated. With preferEstimates (a calculation, not a point of
