@@ -485,10 +485,10 @@ void searchSolution(ProgramState& state, RecordingResiduals& f, const VArray& st
                 Variant ID;
                 const Variant two(int16_t{2});
                 result.iterations =
-                    result.iterations + ralvo::Ralvo::app().Newton(balances, two, two, Variant(k::mainQuantities), x,
-                                                                   positions, state.VektorZ, ID,
-                                                                   Variant(result.control.Eps), result.control.ALAM,
-                                                                   Variant(state.MaxIter));
+                    result.iterations +
+                    ralvo::Ralvo::app().Newton(balances, two, two, Variant(k::mainQuantities), x, positions,
+                                               state.VektorZ, ID, Variant(result.control.Eps),
+                                               result.control.ALAM, Variant(state.MaxIter));
                 if (ID == convergedID) from.insert(from.begin(), x);
             } catch (const platform::RunTimeError&) {
                 if (!firstError) firstError = std::current_exception();
