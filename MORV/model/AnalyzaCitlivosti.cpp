@@ -1,6 +1,6 @@
 #include "MORV/model/AnalyzaCitlivosti.h"
 
-#include "MORV/model/SolutionSearch.h"
+#include "MORV/model/Vysledky.h"
 
 #include "MORV/model/DesignSolve.h"
 #include "MORV/model/MorvConstants.h"
@@ -154,21 +154,6 @@ std::string pointErrorLine(ProgramState& st, const Variant& v, const platform::R
 } // namespace
 
 const std::string analysisPressureDropCaptions = "   dPtr    dPpl";
-
-const std::string& analysisListCaption(int16_t i) {
-    static const std::array<std::string, 8> captions = {
-        "Hmotový průtok v trubkách", "Hmotový průtok v plášti",   "Vstupní teplota do trubek",
-        "Vstupní teplota do pláště", "Výstupní teplota z trubek", "Výstupní teplota z pláště",
-        "Převedené teplo",           "Teplosměnná plocha"};
-    return captions.at(static_cast<size_t>(i));
-}
-
-const std::string& analysisColumnCaption(int16_t i) {
-    static const std::array<std::string, 8> captions = {
-        "Hmot. průtok v trubkách", "Hmot. průtok v plášti", "Vstup. teplota trubky", "Vstup. teplota plášť",
-        "Výstup. teplota trubky",  "Výstup. teplota plášť", "Převedené teplo (W)",   "Teplosměnná plocha"};
-    return captions.at(static_cast<size_t>(i));
-}
 
 int analysisPointCount(const Variant& start, const Variant& end, const Variant& step, int limit) {
     const Range range(start, end, step);

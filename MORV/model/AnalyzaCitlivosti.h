@@ -9,6 +9,7 @@
 //! outlet temperature, 6 heat duty, 7 heat-transfer area.
 
 #include "MORV/model/DesignSolve.h"
+#include "MORV/model/MainQuantities.h"
 #include "MORV/model/ProgramState.h"
 #include "MorvModel/MorvModelExport.h"
 #include "Platform/Progress.h"
@@ -20,12 +21,6 @@
 #include <string>
 
 namespace morv {
-
-//! The caption of main quantity i (0 to 7) in the settings window's list of known quantities;
-//! it heads the table's first column and labels the chart's X axis.
-MORVMODEL_EXPORT const std::string& analysisListCaption(int16_t i);
-//! The caption of main quantity i (0 to 7) as a column of the table when it is an unknown.
-MORVMODEL_EXPORT const std::string& analysisColumnCaption(int16_t i);
 
 //! What closes the caption line of the table after the captions of the unknowns: the
 //! captions of the two pressure-drop columns, set off by blanks where the others have TABs.

@@ -6,8 +6,7 @@
 #include "MORV/model/TARMST.h"
 #include "Platform/Conversions.h"
 #include "Platform/Format.h"
-#include "ToviC/Tovi.h"
-#include "ToviC/ToviConstants.h"
+#include "ToviC/NumberDisplay.h"
 
 #include <cmath>
 #include <limits>
@@ -20,19 +19,49 @@ namespace {
 
 const std::string Crlf = "\r\n";
 
-//! Smallest flow, area and length the calculation takes.
+//! Smallest flow the calculation takes [kg/s].
 constexpr double smallestFlow = 0.0003;
-
-std::string celsius(double t) {
-    return platform::format(t, "#0.000") + " °C";
-}
 
 //! "v trubkách" or "v plášti".
 const char* side(bool tube) {
     return tube ? "v trubkách" : "v plášti";
 }
 
+//! Twice the spacing of single-precision numbers at |x| at the most: 2^-22 |x|.
+constexpr double twoSingleSpacings = 2.384185791015625e-7;
+
 } // namespace
+
+StreamRoles StreamRoles::of(const TARMST& m) {
+    StreamRoles r;
+    r.shellCondenses = m.TrTyp == 1;
+    if (!r.shellCondenses) {
+        r.vapourFlow = 1, r.vapourIn = 3, r.vapourOut = 5;
+        r.coolantFlow = 2, r.coolantIn = 4, r.coolantOut = 6;
+    }
+    return r;
+}
+
+double shownValue(double x) {
+    return tovi::displayRounded(x);
+}
+
+bool heldBelow(double a, double b) {
+    const double big = std::max(std::fabs(a), std::fabs(b));
+    return a < b - (0.5 * tovi::displayUnit(big) + twoSingleSpacings * big);
+}
+
+std::pair<std::string, std::string> temperatureTexts(double a, double b) {
+    std::string pattern = "#0.000";
+    std::string ta = platform::format(a, pattern), tb = platform::format(b, pattern);
+    // Equal numbers stand as they are; close ones get the decimals that tell them apart.
+    for (int more = 0; more < 3 && ta == tb && a != b; ++more) {
+        pattern += "0";
+        ta = platform::format(a, pattern);
+        tb = platform::format(b, pattern);
+    }
+    return {ta + " °C", tb + " °C"};
+}
 
 DesignInputs DesignInputs::of(const TARMST& m) {
     TARMST& fields = const_cast<TARMST&>(m);
@@ -46,55 +75,54 @@ DesignInputs DesignInputs::of(const TARMST& m) {
     in.area = m.Plocha;
     in.Ttrubi = m.Ttrubi;
     in.Tplasti = m.Tplasti;
+    in.dewTube = m.TrbT.toDouble();
     in.dewShell = m.TrbP.toDouble();
     return in;
 }
 
 std::optional<InputRefusal> inputRefusal(const DesignInputs& in) {
     if (in.TrubKap && in.PlastKap) return InputRefusal{"Aspoň jedno médium musí být plynné!", 48};
-    if (in.L < k::smallestDimension || in.Dplast < k::smallestDimension)
+    if (heldBelow(in.L, k::smallestDimension) || heldBelow(in.Dplast, k::smallestDimension))
         return InputRefusal{"Nerálná konstrukční data! Zkontrolujte!", 16};
-    if (in.flowTube < smallestFlow || in.flowShell < smallestFlow || in.area < k::smallestArea)
+    if (heldBelow(in.flowTube, smallestFlow) || heldBelow(in.flowShell, smallestFlow) ||
+        heldBelow(in.area, k::smallestArea))
         return InputRefusal{"Nerálná základní data! Zkontrolujte!", 16};
-    if ((in.TrubKap && in.Ttrubi > in.Tplasti) || (in.PlastKap && in.Ttrubi < in.Tplasti))
+    if ((in.TrubKap && heldBelow(in.Tplasti, in.Ttrubi)) || (in.PlastKap && heldBelow(in.Ttrubi, in.Tplasti)))
         return InputRefusal{
             "Vstupní teplota kondenzovaného proudu musí být vyšší," + Crlf + "než kondenzačního!", 16};
-    if (in.TrubKap && in.Tplasti < in.dewShell)
+    // The vapour, on whichever side it flows, enters at its dew point or above.
+    if ((in.TrubKap && heldBelow(in.Tplasti, in.dewShell)) ||
+        (in.PlastKap && heldBelow(in.Ttrubi, in.dewTube)))
         return InputRefusal{"Vstupní teplota par je pod rosným bodem!", 48};
     return std::nullopt;
 }
 
-namespace {
-
-//! shownValue, the unit converter asked for only where the display's text must decide.
-template <class Units> double shownNumber(double x, Units units) {
-    if (!std::isfinite(x)) return x;
-    // The display's fixed-point bands round to a number of decimals; a value that does not lie
-    // on a tie of that rounding is rounded here as the text would show it, without the text.
-    const double a = std::fabs(x);
-    using namespace tovi::k;
-    const int decimals = a > bandExponent ? -1
-                         : a > bandTwo    ? 2
-                         : a > bandThree  ? 3
-                         : a > bandFour   ? 4
-                         : a > bandFive   ? 5
-                         : a > bandSix    ? 6
-                                          : -1;
-    if (decimals >= 0) {
-        static constexpr double scales[] = {1.0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
-        const double scale = scales[decimals];
-        const double scaled = x * scale;
-        if (std::fabs(std::fabs(scaled - std::trunc(scaled)) - 0.5) > 1e-6) return std::round(scaled) / scale;
-    }
-    double read = x;
-    if (platform::tryRegionalNumber(units().RoundX(Variant(x)).toString(), read)) return read;
-    return x;
-}
-
-} // namespace
-
-double shownValue(tovi::Tovi& units, double x) {
-    return shownNumber(x, [&]() -> tovi::Tovi& { return units; });
+std::optional<CoolingShortfall> coolingShortfall(const TARMST& m, const platform::VArray& x, double bound) {
+    const StreamRoles r = StreamRoles::of(m);
+    const bool shell = r.shellCondenses;
+    const double cpCoolant = (shell ? m.CpTr : m.CpPl).toDouble();
+    const double cpVapour = (shell ? m.CpPl : m.CpTr).toDouble();
+    const double latent = (shell ? m.dHPl : m.dHTr).toDouble();
+    const double dew = (shell ? m.TrbP : m.TrbT).toDouble();
+    const double coolantFlow = x(r.coolantFlow).toDouble(), vapourFlow = x(r.vapourFlow).toDouble();
+    const double cIn = x(r.coolantIn).toDouble(), cOut = x(r.coolantOut).toDouble();
+    const double vIn = x(r.vapourIn).toDouble();
+    const double W1 = coolantFlow * cpCoolant * (cOut - cIn);
+    const double W2 = vapourFlow * (latent + cpVapour * std::abs(vIn - dew));
+    // What each may be off by when its quantities are read as the window shows them, and the
+    // residual a solution may leave in its balances.
+    const auto digit = [](double v) { return tovi::displayUnit(v); };
+    const double offW1 = std::fabs(W1) * digit(coolantFlow) / std::fabs(coolantFlow) +
+                         std::fabs(coolantFlow * cpCoolant) * (digit(cOut) + digit(cIn));
+    const double offW2 = std::fabs(W2) * digit(vapourFlow) / std::fabs(vapourFlow) +
+                         std::fabs(vapourFlow * cpVapour) * digit(vIn);
+    if (!(W1 < W2 - (offW1 + offW2 + 2.0 * bound * std::fabs(W2)))) return std::nullopt;
+    CoolingShortfall s;
+    s.coolantHeat = W1;
+    s.vapourHeat = W2;
+    s.requiredFlow = coolantFlow * 1.01 * W2 / W1;
+    s.certain = m.IPOM(StreamRoles::flag(r.vapourOut)) == 1 && m.IPOM(6) == 1 && m.IPOM(7) == 1;
+    return s;
 }
 
 double lowestMeltingPoint(const TARMST& m, bool tube) {
@@ -111,78 +139,145 @@ double lowestMeltingPoint(const TARMST& m, bool tube) {
 
 namespace {
 
-//! The breach of the design in x, each value read by `shown` (the window's display read back,
-//! or the value itself).
-template <class Shown>
-std::optional<std::string> breachOf(TARMST& m, const platform::VArray& x, Shown shown) {
-    const auto shownSingle = [&](double v) { return static_cast<float>(shown(static_cast<float>(v))); };
-
-    const double flowTube = shown(x(1).toDouble()), flowShell = shown(x(2).toDouble());
-    const float Ttrubi = shownSingle(x(3).toDouble()), Tplasti = shownSingle(x(4).toDouble());
-    const float Ttrubo = shownSingle(x(5).toDouble()), Tplasto = shownSingle(x(6).toDouble());
-    // The duty shows in kW.
-    const double duty = shown(static_cast<float>(x(7).toDouble() * k::dutyScale) / 1000.0) * 1000.0;
-    const bool areaUnknown = m.IPOM(7) == 1;
-    const float L = areaUnknown ? shownSingle(x(8).toDouble()) : static_cast<float>(m.L);
-    const float area = shownSingle(static_cast<double>(m.Ntrub) * k::pi * static_cast<double>(m.Dtrubo) *
-                                   (areaUnknown ? x(8).toDouble() : static_cast<double>(m.L)));
-
-    const auto number = [](double v, const char* unit) {
-        return platform::format(v, "#0.0000") + " " + unit;
-    };
-    if (!(flowTube >= smallestFlow))
-        return "Průtok v trubkách " + number(flowTube, "kg/s") + " je menší než 0" +
-               platform::format(smallestFlow, ".0000") + " kg/s.";
-    if (!(flowShell >= smallestFlow))
-        return "Průtok v plášti " + number(flowShell, "kg/s") + " je menší než 0" +
-               platform::format(smallestFlow, ".0000") + " kg/s.";
-    if (!(duty > 0.0)) return "Převedené teplo " + number(duty / 1000.0, "kW") + " není kladné.";
-    if (!(area >= k::smallestArea))
-        return "Teplosměnná plocha " + number(area, "m2") + " je menší než 0" +
-               platform::format(k::smallestArea, ".00") + " m2.";
-    if (!(L >= k::smallestDimension))
-        return "Délka trubek " + number(L, "m") + " je menší než 0" +
-               platform::format(k::smallestDimension, ".00") + " m.";
-
-    // The stream types as the next calculation sets them from the temperatures shown.
+//! The first condition of the temperatures that a design breaks, with its values: the stream
+//! types those the solve assumed, the vapour entering at its dew point or above and leaving at it or below,
+//! heat flowing from the warm stream to the cold one at both ends, a liquid coolant below its bubble point,
+//! no stream below its melting point.
+std::optional<std::string> temperatureBreach(const DesignLimits& limits, float Ttrubi, float Tplasti,
+                                             float Ttrubo, float Tplasto) {
+    // The stream types as the next calculation sets them from the temperatures.
     const int16_t tubeType = Ttrubo - Ttrubi > 0.0f ? 1 : -1;
     const int16_t shellType = Tplasto - Tplasti > 0.0f ? 1 : -1;
     const auto typeText = [](int16_t t) { return t == 1 ? "ohřívá" : "ochlazuje nebo kondenzuje"; };
-    if (tubeType != m.TrTyp)
-        return std::string("Proud v trubkách vstupuje při ") + celsius(Ttrubi) + " a vystupuje při " +
-               celsius(Ttrubo) + ": " + (tubeType == 1 ? "ohřívá se" : "ochlazuje se") +
-               ", výpočet předpokládal, že se " + typeText(m.TrTyp) + ".";
-    if (shellType != m.PlTyp)
-        return std::string("Proud v plášti vstupuje při ") + celsius(Tplasti) + " a vystupuje při " +
-               celsius(Tplasto) + ": " + (shellType == 1 ? "ohřívá se" : "ochlazuje se") +
-               ", výpočet předpokládal, že se " + typeText(m.PlTyp) + ".";
+    if (tubeType != limits.tubeType) {
+        const auto [in, out] = temperatureTexts(Ttrubi, Ttrubo);
+        return "Proud v trubkách vstupuje při " + in + " a vystupuje při " + out + ": " +
+               (tubeType == 1 ? "ohřívá se" : "ochlazuje se") + ", výpočet předpokládal, že se " +
+               typeText(limits.tubeType) + ".";
+    }
+    if (shellType != limits.shellType) {
+        const auto [in, out] = temperatureTexts(Tplasti, Tplasto);
+        return "Proud v plášti vstupuje při " + in + " a vystupuje při " + out + ": " +
+               (shellType == 1 ? "ohřívá se" : "ochlazuje se") + ", výpočet předpokládal, že se " +
+               typeText(limits.shellType) + ".";
+    }
     if (tubeType == shellType)
         return std::string("Oba proudy se ") + (tubeType == 1 ? "ohřívají" : "ochlazují") +
                ": teplo nepřechází z teplého proudu do studeného.";
 
-    // Only the tube stream's type decides which side condenses.
-    const bool shellCondenses = m.TrTyp == 1;
-    const float condensingIn = shellCondenses ? Tplasti : Ttrubi;
+    const bool shellCondenses = limits.roles.shellCondenses;
+    const float vapourIn = shellCondenses ? Tplasti : Ttrubi;
+    const float vapourOut = shellCondenses ? Tplasto : Ttrubo;
     const float coolantIn = shellCondenses ? Ttrubi : Tplasti;
     const float coolantOut = shellCondenses ? Ttrubo : Tplasto;
-    const double dew = (shellCondenses ? m.TrbP : m.TrbT).toDouble();
-    if (condensingIn < dew)
-        return "Vstupní teplota par " + std::string(side(!shellCondenses)) + " " + celsius(condensingIn) +
-               " je pod rosným bodem " + celsius(dew) + ".";
-    if (!(coolantIn < condensingIn))
-        return "Chladivo " + std::string(side(shellCondenses)) + " vstupuje při " + celsius(coolantIn) +
-               ", ne chladnější než kondenzující proud při " + celsius(condensingIn) + ".";
-    if (!(coolantOut < condensingIn))
-        return "Chladivo " + std::string(side(shellCondenses)) + " vystupuje při " + celsius(coolantOut) +
-               ", ne chladnější, než vstupuje kondenzující proud při " + celsius(condensingIn) + ".";
-
-    for (const bool tube : {true, false}) {
-        const double melting = lowestMeltingPoint(m, tube);
-        const float coldest = tube ? std::min(Ttrubi, Ttrubo) : std::min(Tplasti, Tplasto);
-        if (coldest < melting)
-            return std::string("Proud ") + side(tube) + " má teplotu " + celsius(coldest) +
-                   ", pod nejnižším bodem tání svých složek " + celsius(melting) + ".";
+    const char* vapourSide = side(!shellCondenses);
+    const char* coolantSide = side(shellCondenses);
+    const double dew = limits.dew;
+    if (heldBelow(vapourIn, dew)) {
+        const auto [in, d] = temperatureTexts(vapourIn, dew);
+        return "Vstupní teplota par " + std::string(vapourSide) + " " + in + " je pod rosným bodem " + d +
+               ".";
     }
+    if (heldBelow(dew, vapourOut)) {
+        const auto [out, d] = temperatureTexts(vapourOut, dew);
+        return "Kondenzující proud " + std::string(vapourSide) + " vystupuje při " + out +
+               ", nad rosným bodem " + d + ": model počítá s úplnou kondenzací par.";
+    }
+    // Heat flows from the warm stream to the cold one at both ends.
+    if (heldBelow(vapourIn, coolantOut)) {
+        const auto [out, in] = temperatureTexts(coolantOut, vapourIn);
+        return "Chladivo " + std::string(coolantSide) + " vystupuje při " + out +
+               ", teplejší, než vstupuje kondenzující proud při " + in + ".";
+    }
+    if (heldBelow(vapourOut, coolantIn)) {
+        const auto [out, in] = temperatureTexts(vapourOut, coolantIn);
+        return "Kondenzát " + std::string(vapourSide) + " vystupuje při " + out +
+               ", chladnější, než vstupuje " + "chladivo " + coolantSide + " při " + in +
+               ": na studeném konci by teplo přecházelo ze studeného proudu do teplého.";
+    }
+    // A liquid coolant stays liquid: the model has no boiling coolant.
+    if (heldBelow(limits.boiling, coolantOut)) {
+        const auto [out, b] = temperatureTexts(coolantOut, limits.boiling);
+        return "Chladivo " + std::string(coolantSide) + " vystupuje při " + out + ", nad bodem varu " + b +
+               " při svém tlaku: model počítá s kapalným chladivem.";
+    }
+    for (const bool tube : {true, false}) {
+        const double melting = tube ? limits.meltingTube : limits.meltingShell;
+        const float coldest = tube ? std::min(Ttrubi, Ttrubo) : std::min(Tplasti, Tplasto);
+        if (heldBelow(coldest, melting)) {
+            const auto [c, t] = temperatureTexts(coldest, melting);
+            return std::string("Proud ") + side(tube) + " má teplotu " + c +
+                   ", pod nejnižším bodem tání svých složek " + t + ".";
+        }
+    }
+
+    return std::nullopt;
+}
+
+} // namespace
+
+DesignLimits DesignLimits::of(ProgramState& state) {
+    TARMST& m = state.Vymenik();
+    DesignLimits l;
+    l.roles = StreamRoles::of(m);
+    l.tubeType = m.TrTyp;
+    l.shellType = m.PlTyp;
+    const bool shell = l.roles.shellCondenses;
+    l.dew = (shell ? m.TrbP : m.TrbT).toDouble();
+    if (shell ? m.TrubKap : m.PlastKap) l.boiling = (shell ? m.TbvT : m.TbvP).toDouble();
+    l.meltingTube = lowestMeltingPoint(m, true);
+    l.meltingShell = lowestMeltingPoint(m, false);
+    l.bound =
+        k::solutionResidual * (state.Kondenzator().Xinert > k::manyInerts ? k::manyInertsTolerance : 1.0);
+    return l;
+}
+
+std::optional<std::string> designBreach(ProgramState& state, const platform::VArray& x) {
+    return designBreach(state, x, DesignLimits::of(state));
+}
+
+std::optional<std::string> designBreach(ProgramState& state, const platform::VArray& x,
+                                        const DesignLimits& limits) {
+    TARMST& m = state.Vymenik();
+    const auto number = [](double v, const char* unit) {
+        return platform::format(v, "#0.0000") + " " + unit;
+    };
+    // The design as the window shows it, which the next calculation reads.
+    const auto shownSingle = [](double v) { return static_cast<float>(shownValue(static_cast<float>(v))); };
+    const double flowTube = shownValue(x(1).toDouble()), flowShell = shownValue(x(2).toDouble());
+    const float Ttrubi = shownSingle(x(3).toDouble()), Tplasti = shownSingle(x(4).toDouble());
+    const float Ttrubo = shownSingle(x(5).toDouble()), Tplasto = shownSingle(x(6).toDouble());
+    // The duty shows in kW.
+    const double duty = shownValue(static_cast<float>(x(7).toDouble() * k::dutyScale) / 1000.0) * 1000.0;
+    const bool areaUnknown = m.IPOM(7) == 1;
+    const double length = areaUnknown ? x(8).toDouble() : static_cast<double>(m.L);
+    const float L = areaUnknown ? shownSingle(length) : static_cast<float>(m.L);
+    const float area =
+        shownSingle(static_cast<double>(m.Ntrub) * k::pi * static_cast<double>(m.Dtrubo) * length);
+
+    if (heldBelow(flowTube, smallestFlow))
+        return "Průtok v trubkách " + number(flowTube, "kg/s") + " je menší než 0" +
+               platform::format(smallestFlow, ".0000") + " kg/s.";
+    if (heldBelow(flowShell, smallestFlow))
+        return "Průtok v plášti " + number(flowShell, "kg/s") + " je menší než 0" +
+               platform::format(smallestFlow, ".0000") + " kg/s.";
+    if (!(duty > 0.0)) return "Převedené teplo " + number(duty / 1000.0, "kW") + " není kladné.";
+    if (heldBelow(area, k::smallestArea))
+        return "Teplosměnná plocha " + number(area, "m2") + " je menší než 0" +
+               platform::format(k::smallestArea, ".00") + " m2.";
+    if (heldBelow(L, k::smallestDimension))
+        return "Délka trubek " + number(L, "m") + " je menší než 0" +
+               platform::format(k::smallestDimension, ".00") + " m.";
+    if (heldBelow(k::longestTube, L))
+        return "Délka trubek " + number(L, "m") + " je větší než " + platform::format(k::longestTube, "0") +
+               " m.";
+
+    // The conditions of the temperatures, on the values as shown and as they are.
+    if (std::optional<std::string> b = temperatureBreach(limits, Ttrubi, Tplasti, Ttrubo, Tplasto)) return b;
+    if (std::optional<std::string> b = temperatureBreach(
+            limits, static_cast<float>(x(3).toDouble()), static_cast<float>(x(4).toDouble()),
+            static_cast<float>(x(5).toDouble()), static_cast<float>(x(6).toDouble())))
+        return b;
 
     // The next calculation's checks of its inputs.
     DesignInputs in = DesignInputs::of(m);
@@ -194,35 +289,29 @@ std::optional<std::string> breachOf(TARMST& m, const platform::VArray& x, Shown 
     in.Tplasti = Tplasti;
     if (const std::optional<InputRefusal> refusal = inputRefusal(in))
         return "Další výpočet by zadání odmítl: " + refusal->text;
-
-    // With the shell outlet, the duty and the area unknown the next calculation refuses too
-    // little cooling water for a full condensation of the vapour in the shell.
-    if (m.PlTyp == -1 && m.IPOM(5) == 1 && m.IPOM(6) == 1 && m.IPOM(7) == 1) {
-        const double W1 = flowTube * m.CpTr.toDouble() * (static_cast<double>(Ttrubo) - Ttrubi);
-        const double W2 =
-            flowShell * (m.dHPl.toDouble() + m.CpPl.toDouble() * std::abs(Tplasti - m.TrbP.toDouble()));
-        if (W1 < W2)
-            return "Chladící voda " + number(W1 / 1000.0, "kW") + " nestačí na zkondenzování par, " +
-                   number(W2 / 1000.0, "kW") + ".";
+    // With the condensing stream's outlet, the duty and the area unknown the next calculation
+    // refuses a coolant that cannot take up the vapour's heat.
+    if (m.IPOM(StreamRoles::flag(limits.roles.vapourOut)) == 1 && m.IPOM(6) == 1 && m.IPOM(7) == 1) {
+        platform::VArray shown(0, k::lastVariable);
+        shown(1) = Variant(flowTube), shown(2) = Variant(flowShell);
+        shown(3) = Variant(double{Ttrubi}), shown(4) = Variant(double{Tplasti});
+        shown(5) = Variant(double{Ttrubo}), shown(6) = Variant(double{Tplasto});
+        shown(7) = Variant(duty / k::dutyScale);
+        if (const std::optional<CoolingShortfall> s = coolingShortfall(m, shown, limits.bound))
+            return "Chladivo " + number(s->coolantHeat / 1000.0, "kW") + " nestačí na zkondenzování par, " +
+                   number(s->vapourHeat / 1000.0, "kW") + ".";
     }
     return std::nullopt;
 }
 
-} // namespace
-
-std::optional<std::string> designBreach(ProgramState& state, const platform::VArray& x) {
-    TARMST& m = state.Vymenik();
-    // The design as the window shows it, which the next calculation reads, and as it is.
-    const auto units = [&]() -> tovi::Tovi& { return state.Prevodnik(); };
-    if (std::optional<std::string> b = breachOf(m, x, [&](double v) { return shownNumber(v, units); }))
-        return b;
-    return breachOf(m, x, [](double v) { return v; });
+bool intoPhysicalRegion(ProgramState& state, platform::VArray& x) {
+    return intoPhysicalRegion(state, x, DesignLimits::of(state));
 }
 
-bool intoPhysicalRegion(ProgramState& state, platform::VArray& x) {
+bool intoPhysicalRegion(ProgramState& state, platform::VArray& x, const DesignLimits& limits) {
     TARMST& m = state.Vymenik();
     bool moved = false;
-    const auto unknown = [&](int32_t i) { return m.IPOM(static_cast<int16_t>(i - 1)) == 1; };
+    const auto unknown = [&](int32_t i) { return m.IPOM(StreamRoles::flag(i)) == 1; };
     const auto set = [&](int32_t i, double v) {
         if (!unknown(i) || !std::isfinite(v) || x(i).toDouble() == v) return;
         x(i) = Variant(v);
@@ -235,34 +324,31 @@ bool intoPhysicalRegion(ProgramState& state, platform::VArray& x) {
     for (int32_t i : {1, 2})
         if (!(at(i) >= flowFloor)) set(i, std::isfinite(at(i)) ? std::max(std::fabs(at(i)), flowFloor) : 1.0);
     if (!(at(7) > dutyFloor)) set(7, std::isfinite(at(7)) ? std::max(std::fabs(at(7)), dutyFloor) : 10.0);
-    if (!(at(8) >= lengthFloor)) set(8, std::isfinite(at(8)) ? std::max(std::fabs(at(8)), lengthFloor) : 1.0);
+    if (!(at(8) >= lengthFloor && at(8) <= k::longestTube))
+        set(8,
+            std::isfinite(at(8)) ? std::min(std::max(std::fabs(at(8)), lengthFloor), k::longestTube) : 1.0);
 
-    const bool shellCondenses = m.TrTyp == 1;
-    const int32_t cIn = shellCondenses ? 4 : 3, cOut = shellCondenses ? 6 : 5;
-    const int32_t hIn = shellCondenses ? 3 : 4, hOut = shellCondenses ? 5 : 6;
-    const double dew = (shellCondenses ? m.TrbP : m.TrbT).toDouble();
-    const double meltC = lowestMeltingPoint(m, !shellCondenses),
-                 meltH = lowestMeltingPoint(m, shellCondenses);
+    const StreamRoles& r = limits.roles;
+    const bool shell = r.shellCondenses;
+    const double dew = limits.dew, boiling = limits.boiling;
+    const double meltV = shell ? limits.meltingShell : limits.meltingTube;
+    const double meltC = shell ? limits.meltingTube : limits.meltingShell;
     const auto clamp = [](double v, double lo, double hi) {
         return std::isfinite(v) ? std::min(std::max(v, lo), hi) : lo;
     };
-    // The inlet as the window shows it must lie at or above the dew point too: the next
-    // calculation reads it so.
-    tovi::Tovi& units = state.Prevodnik();
-    if (!(at(cIn) >= dew && shownValue(units, static_cast<float>(at(cIn))) >= dew)) {
-        const double step = std::pow(10.0, std::floor(std::log10(std::max(std::fabs(dew), 1e-3))) - 4.0);
-        double above = dew;
-        for (int n = 1; n <= 4 && shownValue(units, static_cast<float>(above)) < dew; ++n)
-            above = dew + n * step;
-        set(cIn, std::max(above, meltC + margin));
-    }
-    const double top = std::min(at(cIn), dew) - margin;
-    if (!(at(hIn) >= meltH + margin && at(hIn) < top - margin))
-        set(hIn, clamp(at(hIn), meltH + margin, top - margin));
-    if (!(at(hOut) > at(hIn) && at(hOut) < top)) set(hOut, clamp(at(hOut), at(hIn) + margin, top));
-    // Above its dew point a condensing stream's outlet leaves its balance (the model condenses it
-    // whole), so an outlet searched for is kept below it.
-    if (!(at(cOut) <= top && at(cOut) >= meltC + margin)) set(cOut, clamp(at(cOut), meltC + margin, top));
+    if (!(at(r.vapourIn) >= dew)) set(r.vapourIn, std::max(dew, meltV + margin));
+    // The coolant leaves below the condensing temperature and, liquid, below its boiling point.
+    const double top = std::min({at(r.vapourIn), dew, boiling}) - margin;
+    if (!(at(r.coolantIn) >= meltC + margin && at(r.coolantIn) < top - margin))
+        set(r.coolantIn, clamp(at(r.coolantIn), meltC + margin, top - margin));
+    if (!(at(r.coolantOut) > at(r.coolantIn) && at(r.coolantOut) < top))
+        set(r.coolantOut, clamp(at(r.coolantOut), at(r.coolantIn) + margin, top));
+    // The condensate leaves at its dew point or below (above it the model condenses the vapour
+    // whole all the same), no colder than the coolant enters.
+    const double coldest = std::max(at(r.coolantIn), meltV) + margin;
+    const double warmest = std::min(dew, at(r.vapourIn));
+    if (!(at(r.vapourOut) <= warmest && at(r.vapourOut) >= coldest))
+        set(r.vapourOut, clamp(at(r.vapourOut), coldest, warmest));
     return moved;
 }
 

@@ -2,37 +2,71 @@
 //! The conditions a design must meet, in one place: the checks the calculation makes of its
 //! inputs before it solves, and the physical conditions of a result. The calculation refuses
 //! inputs that break a check; the design solve accepts a result only when the result, read as
-//! the next calculation would read it from the window, passes the same checks and is a design
-//! that can exist: positive flows, duty, area and tube length, the warm and cold streams and
-//! the condensing side those the solve assumed, no stream below the melting point of its
-//! lowest-melting component, and heat flowing from the warm stream to the cold one at both
-//! ends.
+//! the next calculation reads it from the window, passes the same checks and is a design that
+//! can exist: positive flows, duty, area and tube length, the warm and cold streams and the
+//! condensing side those the solve assumed, the vapour entering at its dew point or above and
+//! condensing whole, heat flowing from the warm stream to the cold one at both ends, a liquid
+//! coolant below its bubble point and no stream below the melting point of its lowest-melting
+//! component.
+//!
+//! Every comparison is made at the precision at which the program holds and shows the values it
+//! compares (`heldBelow`): one unit in the last digit the window shows and the spacing of single
+//! precision. A vapour whose inlet lies at its dew point to within that precision enters at its
+//! dew point; the same rule judges the inputs before a solve and the result after it, the
+//! condensing stream in the shell and in the tubes alike.
 
 #include "MorvModel/MorvModelExport.h"
 #include "Platform/Array.h"
 #include "Platform/Variant.h"
 
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
-
-namespace tovi {
-class Tovi;
-}
+#include <utility>
 
 namespace morv {
 
 class ProgramState;
+class TARMMORV;
 class TARMST;
 
+//! Which positions of the Newton vector (1 to 8) are the condensing stream's and which the
+//! coolant's, as the stream types give them: only `TrTyp` decides which side condenses, as in
+//! the residuals.
+struct StreamRoles {
+    bool shellCondenses = true;
+    int32_t vapourFlow = 2, vapourIn = 4, vapourOut = 6;
+    int32_t coolantFlow = 1, coolantIn = 3, coolantOut = 5;
+
+    MORVMODEL_EXPORT static StreamRoles of(const TARMST& m);
+    //! The IPOM index (0 to 7) of a position.
+    static int16_t flag(int32_t position) { return static_cast<int16_t>(position - 1); }
+};
+
+//! x as the window shows it and the next calculation reads it back: rounded as the display
+//! rounds it (`tovi::displayRounded`), computed without its text.
+MORVMODEL_EXPORT double shownValue(double x);
+
+//! a lies below b by more than the precision at which the program holds and shows them: half a
+//! unit in the last digit shown of the larger of the two (what the display rounds away) and
+//! twice the spacing of single precision there. A value that lies below its bound by less counts
+//! as at the bound.
+MORVMODEL_EXPORT bool heldBelow(double a, double b);
+
+//! Two temperatures as a message writes them: with three decimals, or as many more (up to six)
+//! as make them differ; each followed by " °C".
+MORVMODEL_EXPORT std::pair<std::string, std::string> temperatureTexts(double a, double b);
+
 //! What the checks of the calculation read of a task: the main quantities, the tube length and
-//! the phases as the window holds them, the dew point of the shell stream.
+//! the phases as the window holds them, the dew points of both streams.
 struct DesignInputs {
     bool TrubKap = false, PlastKap = false; //!< the tubes' and the shell's medium is liquid
     float L = 0.0f, Dplast = 0.0f;          //!< tube length, shell diameter [m]
     double flowTube = 0.0, flowShell = 0.0; //!< [kg/s]
     float area = 0.0f;                      //!< [m2]
     float Ttrubi = 0.0f, Tplasti = 0.0f;    //!< inlets [°C]
-    double dewShell = 0.0;                  //!< dew point of the shell stream [°C]
+    double dewTube = 0.0, dewShell = 0.0;   //!< dew points of the streams [°C]
 
     //! The inputs as the model's fields hold them.
     MORVMODEL_EXPORT static DesignInputs of(const TARMST& m);
@@ -46,32 +80,70 @@ struct InputRefusal {
 
 //! The checks the calculation makes of its inputs before it solves, in their order: one medium
 //! must be gaseous, the tube length and shell diameter at least 0.05 m, the flows at least
-//! 0.0003 kg/s and the area 0.02 m2, the condensed (liquid) stream entering colder than the
-//! condensing one, and a vapour in the shell entering at or above its dew point. The first
-//! check failed, or nothing.
+//! 0.0003 kg/s and the area 0.02 m2, the condensed (liquid) stream entering no warmer than the
+//! condensing one, and the vapour, in the shell or in the tubes, entering at or above its dew
+//! point. The first check failed, or nothing.
 MORVMODEL_EXPORT std::optional<InputRefusal> inputRefusal(const DesignInputs& in);
 
-//! A value as the window shows it and the next calculation reads it back: rounded for display
-//! by the unit converter and read as a number.
-MORVMODEL_EXPORT double shownValue(tovi::Tovi& units, double x);
+//! The cooling stream short of the heat that the condensing stream gives down to its dew point
+//! and condensing whole.
+struct CoolingShortfall {
+    double coolantHeat = 0.0; //!< W1, the coolant's heat from its inlet to its outlet [W]
+    double vapourHeat = 0.0;  //!< W2, the vapour's heat cooled to its dew point and condensed [W]
+    //! The coolant's flow that takes up 1.01 times W2 [kg/s].
+    double requiredFlow = 0.0;
+    //! The condensing stream's outlet, the duty and the area are the unknowns: the coolant's
+    //! flow and temperatures are known, so no design can condense the vapour.
+    bool certain = false;
+};
+
+//! The cooling check of the calculation on the vector x(1..8) with the properties of the
+//! model: W1 below W2 beyond the precision at which both are held and shown (their quantities
+//! as the window shows them and the bound of a solution's residuals). Nothing when the coolant
+//! suffices.
+MORVMODEL_EXPORT std::optional<CoolingShortfall> coolingShortfall(const TARMST& m, const platform::VArray& x,
+                                                                  double bound);
 
 //! The lowest melting point among the components of a stream's mixture [°C]; minus infinity for
 //! a mixture with no component.
 MORVMODEL_EXPORT double lowestMeltingPoint(const TARMST& m, bool tube);
 
+//! What the conditions of a design read of the model that a solve does not change: the types and
+//! roles of the streams, the condensing stream's dew point, the bubble point of a liquid coolant, the
+//! lowest melting points of both streams and the bound of a solution's residuals.
+struct DesignLimits {
+    StreamRoles roles;
+    int16_t tubeType = 1, shellType = -1; //!< the stream types the solve assumed (`TrTyp`, `PlTyp`)
+    double dew = 0.0;                     //!< [°C]
+    double boiling = std::numeric_limits<double>::infinity();      //!< [°C]; infinite for a gas
+    double meltingTube = -std::numeric_limits<double>::infinity(); //!< [°C]
+    double meltingShell = -std::numeric_limits<double>::infinity();
+    double bound = 0.0; //!< the largest residual of a solution as a fraction of the duty [-]
+
+    //! The limits of the program's model as it stands.
+    MORVMODEL_EXPORT static DesignLimits of(ProgramState& state);
+};
+
 //! Why the design in the vector x(1..8) of the program's exchanger model is no physical design:
-//! one line naming the condition broken and its values ("Vstupní teplota par 37,169 °C je pod
-//! rosným bodem 64,600 °C."); nothing when it is one. Each main quantity and the tube length
-//! are read as the window shows them after the calculation, and as they are. The stream types, the condensing
-//! side, the dew points and the properties are those of the model, which the solve assumed.
+//! one line naming the condition broken and its values ("Vstupní teplota par v plášti 37,169 °C
+//! je pod rosným bodem 64,605 °C."); nothing when it is one. Each main quantity and the tube
+//! length are read as the window shows them after the calculation. The stream types, the
+//! condensing side, the dew and bubble points and the properties are those of the model, which
+//! the solve assumed.
 MORVMODEL_EXPORT std::optional<std::string> designBreach(ProgramState& state, const platform::VArray& x);
+//! The same with the limits of the model, read once for a solve.
+MORVMODEL_EXPORT std::optional<std::string> designBreach(ProgramState& state, const platform::VArray& x,
+                                                         const DesignLimits& limits);
 
 //! Moves the unknowns of the vector x(1..8) into the region of physical designs, as far as the
 //! known quantities allow: flows, duty and tube length positive; the condensing stream entering
-//! at or above its dew point and leaving no warmer than it enters; the coolant heated, entering
-//! and leaving colder than the condensing stream enters and below its dew point; no temperature
-//! below its stream's lowest melting point. A value inside the region stays as it is. True when
-//! something moved.
+//! at or above its dew point and leaving at or below it, no colder than the coolant enters; the
+//! coolant heated, leaving below the condensing temperature and, when liquid, below its bubble
+//! point; no temperature below its stream's lowest melting point. A value inside the region
+//! stays as it is. True when something moved.
 MORVMODEL_EXPORT bool intoPhysicalRegion(ProgramState& state, platform::VArray& x);
+//! The same with the limits of the model, read once for a solve.
+MORVMODEL_EXPORT bool intoPhysicalRegion(ProgramState& state, platform::VArray& x,
+                                         const DesignLimits& limits);
 
 } // namespace morv

@@ -1,6 +1,7 @@
 #include "MORV/model/DesignSolve.h"
 
 #include "MORV/model/BoilingPointCache.h"
+#include "MORV/model/DesignConditions.h"
 #include "MORV/model/MorvConstants.h"
 #include "MORV/model/SolutionSearch.h"
 #include "Platform/Checked.h"
@@ -96,9 +97,14 @@ DesignSolveResult designSolve(ProgramState& state, DesignSolveKind kind,
     const FixedBoilingPoints fixed(m);
 
     if (calculation) {
-        // The shell stream leaves at its dew point at the most.
-        const double dew = m.TrbP.toDouble();
-        if (dew >= k::dewPointKnownFrom && m.Tplasto > dew) m.Tplasto = dew;
+        // The condensing stream, in the shell or in the tubes, leaves at its dew point at the most.
+        const bool shellCondenses = StreamRoles::of(m).shellCondenses;
+        const double dew = (shellCondenses ? m.TrbP : m.TrbT).toDouble();
+        Single& outlet = shellCondenses ? m.Tplasto : m.Ttrubo;
+        if (dew >= k::dewPointKnownFrom && heldBelow(dew, outlet)) {
+            result.outletLowered = m.IPOM(shellCondenses ? 5 : 4) == 0;
+            outlet = dew;
+        }
         startCoefficients(m);
     }
     vectorFromFields(m);

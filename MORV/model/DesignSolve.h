@@ -12,6 +12,7 @@
 //! run-time error (of the property library, of the arithmetic) ends the solve where it
 //! arises, before the write-back.
 
+#include "MORV/model/HeldCoefficients.h"
 #include "MORV/model/ProgramState.h"
 #include "MORV/model/TARMMORV.h"
 #include "MORV/model/TARMST.h"
@@ -117,6 +118,8 @@ struct UnfixedUnknown {
     //! temperature in K, any other unknown as a fraction of its value; infinite where no
     //! equation depends on it.
     double band = 0.0;
+    //! The solution kept it at its estimate.
+    bool kept = false;
     bool operator==(const UnfixedUnknown&) const = default;
 };
 
@@ -147,6 +150,16 @@ struct DesignSolveResult {
     //! After a singular step, the unknowns that the equations fix no better than to 0.1 K or
     //! 0.1 %.
     std::vector<UnfixedUnknown> unfixed;
+    //! (Calculation) The condensing stream's outlet, a known quantity, lay above its dew point
+    //! and was lowered to it before the solve.
+    bool outletLowered = false;
+    //! Where the equations with the coefficients held had no physical solution: the condition
+    //! that stopped them; None otherwise.
+    HeldShortfall shortfall = HeldShortfall::None;
+    //! No solution, and a balance shows that none is physical.
+    std::optional<ImpossibleBalance> impossible;
+    //! No point of the search could be evaluated: the error's source and description.
+    std::string evaluationError;
 
     //! The solve found a solution: its equations hold at the point written back.
     bool converged() const {

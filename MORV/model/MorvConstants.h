@@ -141,6 +141,49 @@ inline constexpr double analysisDamping = 0.5;
 inline constexpr double solutionResidual = 1e-4;
 //! Most readings of the residuals at one point while the kept coefficients settle.
 inline constexpr int settleReadings = 30;
+//! Estimates whose balances at the first evaluation of a solve hold to this many times the bound
+//! of a solution are read settled as a candidate design.
+inline constexpr double startMayHold = 10.0;
+//! Steps of the substitution with held coefficients at most.
+inline constexpr int heldSteps = 40;
+//! A step whose residuals come within this many times the bound is read settled.
+inline constexpr double heldSettleFrom = 3.0;
+//! The smallest share of a step the substitution takes after its residuals grew.
+inline constexpr double heldSmallestShare = 1.0 / 16.0;
+//! A step whose largest residual is above this share of the step before's does not fall...
+inline constexpr double heldFalling = 0.98;
+//! ... and after this many such steps in a row the substitution stops.
+inline constexpr int heldStalled = 4;
+//! The Newton method finishes from the substitution's best point when its largest residual is
+//! below this many times the bound.
+inline constexpr double heldPolishFrom = 1e3;
+//! How far an unknown kept at its estimate is moved to measure how far it may move [K, -].
+inline constexpr double heldBandTemperature = 1.0;
+inline constexpr double heldBandShare = 0.01;
+//! Evaluations with the balances solved at most for one value of an unknown of the rate equation
+//! alone, and the share of the bound within which its balances then hold.
+inline constexpr int balanceSteps = 8;
+inline constexpr double balanceShare = 0.25;
+//! Secant steps of the rate equation on one unknown at most, and the halvings of a step into
+//! the region where its balances have no physical solution.
+inline constexpr int rateSteps = 30;
+inline constexpr int rateHalvings = 10;
+//! Bisections towards the nearest value of that unknown at which the balances are physical.
+inline constexpr int feasibleBisections = 24;
+//! Values of that unknown probed each way from its estimate, at distances growing fourfold.
+inline constexpr int feasibleProbes = 8;
+//! How far the rate equation on one unknown moves a flow (a factor either way) and the vapour's
+//! inlet above its dew point [K].
+inline constexpr double heldFlowRange = 1e-3;
+inline constexpr double heldInletRange = 500.0;
+//! A calculation's design whose largest residual lies above this share of the bound is solved
+//! once more with a finer tolerance.
+inline constexpr double comfortable = 0.5;
+//! Bisections of the way from the estimates to a design.
+inline constexpr int wayBisections = 8;
+//! Two designs are the same when their unknowns differ by no more than this [K, -].
+inline constexpr double sameTemperature = 0.05;
+inline constexpr double sameShare = 5e-4;
 //! The tolerance of a Newton solve once more from a converged point whose residuals lie above
 //! the bound, as a part of the first solve's [-].
 inline constexpr double finerTolerance = 0.1;
@@ -155,6 +198,10 @@ inline constexpr double fixedShare = 1e-3;
 //! A reading's change from the one before, times this, bounds what the residuals may still
 //! move while the coefficients settle (readings that contract by a factor of 0.9 or less) [-].
 inline constexpr double settleDrift = 10.0;
+//! Readings whose changes shrink by at least this ratio are settling; readings whose changes do
+//! not shrink this many times in a row are given up.
+inline constexpr double settleContraction = 0.9;
+inline constexpr int settleGivenUp = 3;
 //! A change between two readings of at most this fraction of the duty is the rounding of the
 //! single-precision coefficients, which the readings may circle in: settled [-].
 inline constexpr double settleFloor = 1e-6;
@@ -190,6 +237,9 @@ inline constexpr int16_t singlePhaseIterations = 50;
 inline constexpr double singlePhaseStartCoefficient = 180.0;
 //! Smallest tube length and shell diameter of a real exchanger [m].
 inline constexpr float smallestDimension = 0.05f;
+//! The longest tube of an apparatus a design may have [m]: a longer one is no design, as where a
+//! vanishing coefficient leaves the rate equation wanting an area beyond any exchanger.
+inline constexpr double longestTube = 1000.0;
 //! Smallest flow of a real task [kg/s].
 inline constexpr double smallestFlow = 0.001;
 //! Smallest area of a real task [m2].

@@ -1,13 +1,14 @@
 #include "MORV/model/SolutionSearch.h"
 
-#include "MORV/model/AnalyzaCitlivosti.h"
 #include "MORV/model/DesignConditions.h"
+#include "MORV/model/HeldCoefficients.h"
 #include "MORV/model/MorvConstants.h"
-#include "Platform/Format.h"
 #include "RalvoC1/numeric/Ralvo.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -42,6 +43,23 @@ void RecordingResiduals::Fun(VArray& X, VArray& F, Variant& n, VArray& z) {
     }
     m_condenser.FUN(X, F, n, z);
     record(m_last, F);
+    if (!m_first) m_first = m_last;
+    // Only a point with positive flows, duty and length can stand for a design.
+    if (m_keepBest && X(1).toDouble() > 0.0 && X(2).toDouble() > 0.0 && X(7).toDouble() > 0.0 &&
+        X(8).toDouble() > 0.0) {
+        double worst = 0.0;
+        for (double r : m_last)
+            worst = std::max(worst, std::fabs(r));
+        worst /= std::fabs(k::dutyScale * X(7).toDouble());
+        if (!m_best || worst < m_bestWorst) {
+            m_best = X;
+            m_bestWorst = worst;
+        }
+    }
+    if (static const bool trace = std::getenv("FUN_TRACE") != nullptr; trace)
+        std::fprintf(stderr, "fun%s: x %g %g %g %g %g %g %g %g F %g %g %g\n", m_keep ? " kept" : "",
+                     X(1).toDouble(), X(2).toDouble(), X(3).toDouble(), X(4).toDouble(), X(5).toDouble(),
+                     X(6).toDouble(), X(7).toDouble(), X(8).toDouble(), m_last[0], m_last[1], m_last[2]);
     // The coefficients of the evaluation before are the wall temperatures' first guess: read
     // again until the residuals no longer move (or the readings are used up).
     for (int reading = 1; m_settled && reading < k::settleReadings; ++reading) {
@@ -123,8 +141,9 @@ struct Reading {
 //! Where the model's state stands at a point of the search.
 class Search {
 public:
-    Search(ProgramState& state, RecordingResiduals& f, double bound)
-        : m_state(state), m_f(f), m_m(state.Vymenik()), m_x(state.VektorX), m_bound(bound) {}
+    Search(ProgramState& state, RecordingResiduals& f, const DesignLimits& limits)
+        : m_state(state), m_f(f), m_m(state.Vymenik()), m_x(state.VektorX), m_limits(limits),
+          m_bound(limits.bound) {}
 
     //! The largest residual a solution may have [W], at the duty of the vector.
     double bound() const { return m_bound * std::fabs(k::dutyScale * m_x(7).toDouble()); }
@@ -154,17 +173,36 @@ public:
         Reading r;
         std::optional<Residuals> before = previous;
         const double floor = k::settleFloor * std::fabs(k::dutyScale * m_x(7).toDouble());
+        Residuals lastChange{infinite, infinite, infinite};
+        int notContracting = 0;
         for (int n = 0; n < k::settleReadings; ++n) {
             // After the first reading at a point (or after the evaluation before, at the same
             // point) only the coefficients change: its properties stand.
             r.F = n == 0 && !previous ? m_f.at(m_x) : m_f.again();
             if (before) {
-                // A change at the rounding of the single-precision coefficients is settled.
+                // A change at the rounding of the single-precision coefficients is settled. Once
+                // two changes are known, the readings move on as a geometric series of their
+                // ratio: what is left of it, doubled, is the drift; a ratio of 1 or more does
+                // not contract, and readings that go on so are given up.
+                bool contracting = true;
                 for (size_t i = 0; i < r.F.size(); ++i) {
                     const double change = std::fabs(r.F[i] - (*before)[i]);
-                    r.drift[i] = change <= floor ? change : k::settleDrift * change;
+                    const double ratio = change / lastChange[i];
+                    if (change <= floor) {
+                        r.drift[i] = change;
+                    } else if (!std::isfinite(lastChange[i])) {
+                        r.drift[i] = k::settleDrift * change;
+                    } else if (ratio < k::settleContraction) {
+                        r.drift[i] = change * std::max(1.0, 2.0 * ratio / (1.0 - ratio));
+                    } else {
+                        r.drift[i] = infinite;
+                        contracting = contracting && ratio < 1.0;
+                    }
+                    lastChange[i] = change;
                 }
                 if (judge(r) != Verdict::Open) return r;
+                notContracting = contracting ? 0 : notContracting + 1;
+                if (notContracting >= k::settleGivenUp) return r;
             }
             before = r.F;
         }
@@ -272,7 +310,7 @@ public:
     std::optional<Reading> shortest() {
         const double accepted = m_x(8).toDouble();
         TARMMORV& condenser = m_state.Kondenzator();
-        const std::vector<double> steps = condenser.rateStepsBelow(accepted);
+        const std::vector<double> steps = condenser.rateStepsBelow(accepted, accepted / k::shorterReach);
         const double screen = -k::shorterScreen * std::fabs(k::dutyScale * m_x(7).toDouble());
         std::vector<double> ends;
         for (double step : steps) {
@@ -318,7 +356,7 @@ public:
         if (best != accepted) {
             m_x(8) = Variant(best);
             Reading r;
-            if (test(std::nullopt, &r) == Verdict::Within && !designBreach(m_state, m_x)) return r;
+            if (test(std::nullopt, &r) == Verdict::Within && !designBreach(m_state, m_x, m_limits)) return r;
         }
         m_m.restoreFields(*exchanger);
         condenser.restoreFields(*kept);
@@ -331,314 +369,889 @@ private:
     RecordingResiduals& m_f;
     TARMST& m_m;
     VArray& m_x;
+    const DesignLimits& m_limits;
     double m_bound;
 };
 
-//! The unknowns of b lie within 1 % (a temperature within 1 K) of those of a.
-bool closeTo(ProgramState& state, const VArray& a, const VArray& b) {
-    const TARMST& m = state.Vymenik();
-    for (int32_t i = 1; i <= k::mainQuantities; ++i) {
-        if (m.IPOM(static_cast<int16_t>(i - 1)) != 1) continue;
-        const double d = std::fabs(a(i).toDouble() - b(i).toDouble());
-        const bool temperature = i >= 3 && i <= 6;
-        if (!(d <= (temperature ? 1.0 : 0.01 * std::fabs(b(i).toDouble())))) return false;
+} // namespace
+
+namespace {
+
+//! The search for a design after the Newton method of a design solve, as the list of its tries.
+class DesignSearch {
+public:
+    DesignSearch(ProgramState& state, RecordingResiduals& f, const VArray& start, DesignSolveResult& result,
+                 std::exception_ptr firstError, bool preferEstimates)
+        : m_state(state), m_f(f), m_m(state.Vymenik()), m_condenser(state.Kondenzator()), m_x(state.VektorX),
+          m_start(start), m_result(result), m_firstError(std::move(firstError)),
+          m_preferEstimates(preferEstimates), m_limits(DesignLimits::of(state)),
+          m_reader(state, f, m_limits) {
+        m_result.bound = m_limits.bound;
     }
-    return true;
-}
+
+    //! Each try only when the one before found no design.
+    void run() {
+        if (newtonPoint()) return;
+        // The search keeps the best point it evaluates: a search that finds no design leaves the
+        // model there.
+        m_f.keepBest();
+        if (estimates() || heldSubstitution() || keptInside() || finerNewton() || rateAlone() ||
+            lengthAlone())
+            return;
+        noDesign();
+    }
+
+private:
+    // ---- The tries -------------------------------------------------------------------------
+
+    //! The point the Newton method returned. A calculation whose estimates are a design
+    //! themselves keeps them, and one whose estimates lie close to a design keeps the design
+    //! nearest to them on the way to the Newton method's point: the same task gives the same
+    //! design on every press.
+    bool newtonPoint() {
+        m_returned = m_x;
+        m_returnedSingular = !m_firstError && m_result.ID == singularID;
+        Reading r;
+        if (m_firstError || !holds(lastOfNewton(), r)) {
+            m_returnedHolds = !m_firstError && m_breach.empty() && m_result.ID == convergedID;
+            return false;
+        }
+        if (m_preferEstimates && startMayHold()) {
+            const VArray newtonPoint = m_x;
+            const Reading atNewton = r;
+            m_x = m_start;
+            Reading atStart;
+            if (holds(std::nullopt, atStart)) return accept(atStart);
+            if (nearestOnTheWay(newtonPoint)) return true;
+            // The model back at the method's point, which held, read settled again.
+            m_x = newtonPoint;
+            m_breach.clear();
+            if (!holds(std::nullopt, r)) r = atNewton;
+        }
+        // The model holds the test's reading of the point: its coefficients settled there.
+        return accept(r, true);
+    }
+
+    //! The estimates themselves, with the coefficients settled there instead of the start
+    //! values: a result calculated again is a design already.
+    bool estimates() {
+        if (m_triedStart) return false;
+        m_x = m_start;
+        Reading r;
+        return holds(std::nullopt, r) && accept(r);
+    }
+
+    //! The three equations with the properties and the overall coefficient of each evaluation
+    //! held, solved for the unknowns (`heldStep`), from the estimates moved into the physical
+    //! region: each step's point evaluated and solved again, a step that overshoots taken in
+    //! part, until the residuals hold or stop falling; then the Newton method from the best point,
+    //! its iterates kept inside the region.
+    bool heldSubstitution() {
+        m_x = m_start;
+        intoPhysicalRegion(m_state, m_x, m_limits);
+        const StreamRoles roles = StreamRoles::of(m_m);
+        std::optional<VArray> best;
+        double bestWorst = infinite, lastWorst = infinite, share = 1.0;
+        int stalled = 0;
+        for (int step = 0; step < limited(k::heldSteps); ++step) {
+            Residuals F;
+            try {
+                F = m_f.at(m_x);
+            } catch (const platform::RunTimeError&) {
+                keepError();
+                break;
+            }
+            m_lastGood = m_x;
+            const double worst = largest(F);
+            if (static const bool trace = std::getenv("HELD_TRACE") != nullptr; trace)
+                std::fprintf(stderr, "held %d: x %g %g %g %g %g %g %g %g F %g %g %g worst %g share %g\n",
+                             step, m_x(1).toDouble(), m_x(2).toDouble(), m_x(3).toDouble(), m_x(4).toDouble(),
+                             m_x(5).toDouble(), m_x(6).toDouble(), m_x(7).toDouble(), m_x(8).toDouble(), F[0],
+                             F[1], F[2], worst, share);
+            if (worst <= k::heldSettleFrom * m_result.bound) {
+                Reading r;
+                if (holds(F, r)) return accept(r, true);
+            }
+            if (worst < bestWorst) {
+                bestWorst = worst;
+                best = m_x;
+            }
+            // A step whose residuals grew is taken in part from now on; falling ones restore it.
+            share =
+                worst > lastWorst ? std::max(share / 2.0, k::heldSmallestShare) : std::min(1.0, 2.0 * share);
+            stalled = worst > k::heldFalling * lastWorst ? stalled + 1 : 0;
+            if (stalled >= k::heldStalled) break;
+            lastWorst = worst;
+            VArray next = m_x;
+            const HeldStep held = heldStep(m_m, HeldValues::of(m_m, m_condenser, roles), roles, next);
+            if (held.outcome == HeldOutcome::NotPosed) return false;
+            // A physical bound met by the last steps is what stops the substitution.
+            m_shortfall = held.shortfall;
+            if (held.outcome == HeldOutcome::NoPhysical) break;
+            for (int32_t i = 1; i <= k::mainQuantities; ++i)
+                if (next(i).toDouble() != m_x(i).toDouble())
+                    m_x(i) = Variant(m_x(i).toDouble() + share * (next(i).toDouble() - m_x(i).toDouble()));
+        }
+        if (!best || !(bestWorst < k::heldPolishFrom * m_result.bound)) return false;
+        // The Newton method's differences read settled: the coefficients, which lag one reading
+        // behind, swing more between readings than a step of its difference Jacobian moves.
+        m_x = *best;
+        m_f.settleEach(true);
+        const bool found = newtonInside(searchControl());
+        m_f.settleEach(false);
+        return found;
+    }
+
+    //! The Newton method from the estimates moved into the physical region, every iterate kept
+    //! there.
+    bool keptInside() {
+        m_x = m_start;
+        intoPhysicalRegion(m_state, m_x, m_limits);
+        return newtonInside(searchControl());
+    }
+
+    //! Once more, every evaluation read until it settles and with a tolerance ten times finer,
+    //! which a point whose residual the coarser solve left above the bound needs: from the
+    //! Newton method's point when it converged there and is physical, otherwise from the
+    //! estimates.
+    bool finerNewton() {
+        SolveControl finer = m_result.control;
+        finer.Eps = finer.Eps * k::finerTolerance;
+        m_x = m_returnedHolds ? m_returned : m_start;
+        m_f.settleEach(true);
+        const bool solved = newton(finer);
+        m_f.settleEach(false);
+        Reading r;
+        return solved && holds(lastOfNewton(), r) && accept(r, true);
+    }
+
+    //! The rate equation alone on one unknown u, the two balances solved for the two others at
+    //! every value of u, with the properties of each evaluation held; u moved by secants,
+    //! bisected once the rate equation's residual changes its sign, until the residual holds.
+    //! This needs no Jacobian, so it finds designs where the coefficients, which lag one reading
+    //! behind, or a coefficient that hardly fixes an unknown leave the Newton method without a
+    //! useful step. Where two quantities of the condensing stream are unknown its balance holds
+    //! only their combination, and the rate equation fixes them through the coefficients alone,
+    //! hardly (with fixed coefficients not at all): one of them is u, and where the residual does
+    //! not depend on it u keeps its estimate. The design names u where the equations fix it no
+    //! better than to 0.1 K or 0.1 %, with how far it may move. The duty is tried as u first, then
+    //! the coolant's unknown, then the condensing stream's.
+    bool rateAlone() {
+        const StreamRoles roles = StreamRoles::of(m_m);
+        std::vector<int32_t> candidates;
+        for (const int32_t i : {7, roles.coolantFlow, roles.coolantIn, roles.coolantOut, roles.vapourFlow,
+                                roles.vapourIn, roles.vapourOut})
+            if (unknown(i) && balancesPosedWithout(i, roles)) candidates.push_back(i);
+        for (const int32_t u : candidates)
+            if (rateOnOneUnknown(u, roles)) return true;
+        return false;
+    }
+
+    //! Which way a condition the balances met fails: +1 the condensing stream gives more heat
+    //! than the duty even at its bound (condensed at its dew point, entering at it), -1 less
+    //! (its condensate cooled to the coolant's inlet), 0 neither.
+    static int heatSide(HeldShortfall s) {
+        switch (s) {
+        case HeldShortfall::NotCondensed:
+        case HeldShortfall::VapourBelowDew:
+            return 1;
+        case HeldShortfall::ColdEnd:
+        case HeldShortfall::VapourTooHot:
+            return -1;
+        default:
+            return 0;
+        }
+    }
+
+    //! The two balances hold one of the unknowns other than u each.
+    bool balancesPosedWithout(int32_t u, const StreamRoles& roles) {
+        VArray probe = m_x;
+        return balanceStep(m_m, HeldValues::of(m_m, m_condenser, roles), roles, probe, u).outcome !=
+               HeldOutcome::NotPosed;
+    }
+
+    //! The residuals with the unknown at position u set to value and the two balances solved for
+    //! the other two unknowns, the properties of each evaluation held, until the balances hold
+    //! well within the bound. Nothing where the model cannot be evaluated or the balances have no
+    //! physical solution.
+    std::optional<Residuals> balancedAt(int32_t u, double value, const StreamRoles& roles) {
+        m_x(u) = Variant(value);
+        HeldShortfall clamped = HeldShortfall::None;
+        for (int n = 0; n < limited(k::balanceSteps); ++n) {
+            Residuals F;
+            try {
+                F = m_f.at(m_x);
+            } catch (const platform::RunTimeError&) {
+                keepError();
+                return std::nullopt;
+            }
+            m_lastGood = m_x;
+            if (static const bool trace = std::getenv("HELD_TRACE") != nullptr; trace)
+                std::fprintf(stderr, "balanced u=%d v=%.9g step %d: x %g %g %g %g %g %g %g %g F %g %g %g\n",
+                             u, value, n, m_x(1).toDouble(), m_x(2).toDouble(), m_x(3).toDouble(),
+                             m_x(4).toDouble(), m_x(5).toDouble(), m_x(6).toDouble(), m_x(7).toDouble(),
+                             m_x(8).toDouble(), F[0], F[1], F[2]);
+            const double b = k::balanceShare * m_reader.bound();
+            if (std::fabs(F[0]) <= b && std::fabs(F[1]) <= b) {
+                // The rate equation's residual read until the coefficients have settled: the
+                // secants on u take the residual, not the swing of the coefficients.
+                try {
+                    return m_reader
+                        .read(F,
+                              [&](const Reading& r) {
+                                  return r.drift[2] <= k::balanceShare * m_reader.bound() ? Verdict::Within
+                                                                                          : Verdict::Open;
+                              })
+                        .F;
+                } catch (const platform::RunTimeError&) {
+                    keepError();
+                    return std::nullopt;
+                }
+            }
+            const HeldStep s = balanceStep(m_m, HeldValues::of(m_m, m_condenser, roles), roles, m_x, u);
+            if (s.outcome != HeldOutcome::Moved) {
+                if (s.outcome == HeldOutcome::NoPhysical) m_shortfall = s.shortfall;
+                return std::nullopt;
+            }
+            clamped = s.shortfall;
+        }
+        // The balances did not come to hold, against a physical bound or in the steps allowed.
+        if (clamped != HeldShortfall::None) m_shortfall = clamped;
+        return std::nullopt;
+    }
+
+    //! The rate equation solved on the unknown at position u alone, from its estimate moved into
+    //! the physical region.
+    bool rateOnOneUnknown(int32_t u, const StreamRoles& roles) {
+        m_x = m_start;
+        intoPhysicalRegion(m_state, m_x, m_limits);
+        const bool temperature = u >= 3 && u <= 6;
+        const double dew = (roles.shellCondenses ? m_m.TrbP : m_m.TrbT).toDouble();
+        const double estimate = m_x(u).toDouble();
+        // Where u may lie: a flow or the duty above 0, the vapour's inlet above its dew point, its
+        // outlet between the coolant's inlet and the dew point, the coolant's temperatures above
+        // its melting point and below the condensing temperature.
+        double lo = 0.0, hi = infinite;
+        const double meltC = roles.shellCondenses ? m_limits.meltingTube : m_limits.meltingShell;
+        if (u == roles.vapourFlow || u == roles.coolantFlow || u == 7)
+            lo = k::heldFlowRange * estimate, hi = estimate / k::heldFlowRange;
+        else if (u == roles.vapourIn)
+            lo = dew, hi = dew + k::heldInletRange;
+        else if (u == roles.vapourOut)
+            lo = m_x(roles.coolantIn).toDouble(), hi = std::min(dew, m_x(roles.vapourIn).toDouble());
+        else if (u == roles.coolantIn)
+            lo = std::max(meltC, dew - k::heldInletRange), hi = m_x(roles.coolantOut).toDouble();
+        else
+            lo = m_x(roles.coolantIn).toDouble(), hi = std::min(dew, m_limits.boiling);
+        const auto inside = [&](double v) { return std::min(std::max(v, lo), hi); };
+        const auto within = [&](const Residuals& F, double share = 1.0) {
+            const double b = share * m_reader.bound();
+            return std::fabs(F[0]) <= b && std::fabs(F[1]) <= b && std::fabs(F[2]) <= b;
+        };
+        // The design at the vector, read as F there, with how far u may move: the rate residual
+        // changes by slope [W per unit of u] along the balances.
+        const auto design = [&](const std::optional<Residuals>& F, double slope) {
+            Reading r;
+            if (!holds(F, r)) return false;
+            const double value = m_x(u).toDouble();
+            const double band = slope != 0.0 ? m_reader.bound() / std::fabs(slope) : infinite;
+            if (temperature ? band > k::fixedTemperature : band > k::fixedShare * std::fabs(value))
+                m_result.unfixed = {
+                    {StreamRoles::flag(u), temperature ? band : band / std::fabs(value), value == estimate}};
+            return accept(r);
+        };
+
+        double u0 = inside(estimate);
+        std::optional<Residuals> r0 = balancedAt(u, u0, roles);
+        if (!r0) {
+            // No physical balance at the estimate: the nearest value of u that has one, towards
+            // an end of u's range where the balances are physical, or where they fail the other
+            // way (the condensing stream giving too little heat where it gave too much).
+            const double start = u0;
+            const int side = heatSide(m_shortfall);
+            // Each way from the estimate: values doubling their distance from it up to the end of
+            // the range, the first whose balances are physical or fail the other way.
+            const auto probe = [&](double end) {
+                double d = temperature ? k::heldBandTemperature : k::heldBandShare * std::fabs(start);
+                for (int n = 0; n < k::feasibleProbes; ++n, d *= 4.0) {
+                    const double v = end > start ? std::min(start + d, end) : std::max(start - d, end);
+                    if (balancedAt(u, v, roles) || (side != 0 && heatSide(m_shortfall) == -side)) return v;
+                    if (v == end) break;
+                }
+                return end;
+            };
+            for (const double limit : {lo, hi}) {
+                if (!std::isfinite(limit) || limit == start) continue;
+                const double end = probe(limit);
+                const bool good = balancedAt(u, end, roles).has_value();
+                if (!good && (side == 0 || heatSide(m_shortfall) != -side)) continue;
+                double near = start, far = end, found = end;
+                bool anyFound = good;
+                for (int n = 0; n < k::feasibleBisections; ++n) {
+                    const double mid = 0.5 * (near + far);
+                    if (balancedAt(u, mid, roles)) {
+                        found = far = mid;
+                        anyFound = true;
+                    } else if (anyFound || heatSide(m_shortfall) == side) {
+                        near = mid;
+                    } else {
+                        far = mid;
+                    }
+                }
+                if (!anyFound) continue;
+                u0 = found;
+                r0 = balancedAt(u, u0, roles);
+                break;
+            }
+            if (!r0) return false;
+        }
+        const VArray atEstimate = m_x;
+        // A second value of u, a step away on the side that has a physical balance.
+        double u1 = u0;
+        std::optional<Residuals> r1;
+        for (double step = temperature ? k::heldBandTemperature : k::heldBandShare * std::fabs(u0);
+             !r1 && step > k::settleFloor * (temperature ? 1.0 : std::fabs(u0)); step /= 8.0)
+            for (const double direction : {1.0, -1.0}) {
+                u1 = inside(u0 + direction * step);
+                if (u1 != u0 && (r1 = balancedAt(u, u1, roles))) break;
+            }
+        if (within(*r0)) {
+            const double slope = r1 ? ((*r1)[2] - (*r0)[2]) / (u1 - u0) : infinite;
+            // The model was evaluated at the second value last: read the design afresh.
+            m_x = atEstimate;
+            return design(std::nullopt, slope);
+        }
+        if (!r1) return false;
+        double f0 = (*r0)[2], f1 = (*r1)[2];
+        std::optional<std::pair<double, double>> bracket;
+        for (int n = 0; n < limited(k::rateSteps); ++n) {
+            // The secants go on until the residual lies well inside the bound, where the design
+            // as the window shows it holds too; the last within the bound is taken otherwise.
+            if (within(*r1, k::comfortable) || (n + 1 == limited(k::rateSteps) && within(*r1)))
+                return design(*r1, (f1 - f0) / (u1 - u0));
+            if ((f0 < 0.0) != (f1 < 0.0)) bracket = std::minmax(u0, u1);
+            if (!(std::fabs(f1 - f0) > k::settleFloor * m_reader.bound())) return false;
+            double u2 = u1 - f1 * (u1 - u0) / (f1 - f0);
+            if (bracket && !(u2 > bracket->first && u2 < bracket->second))
+                u2 = 0.5 * (bracket->first + bracket->second);
+            u2 = inside(u2);
+            if (u2 == u1) return false;
+            std::optional<Residuals> r2 = balancedAt(u, u2, roles);
+            for (int half = 0; !r2 && half < limited(k::rateHalvings); ++half) {
+                u2 = 0.5 * (u1 + u2);
+                r2 = balancedAt(u, u2, roles);
+            }
+            if (!r2) return false;
+            u0 = u1, f0 = f1;
+            u1 = u2, f1 = (*r2)[2];
+            r1 = r2;
+        }
+        return false;
+    }
+
+    //! The rate equation alone on the tube length: the two balances do not depend on it, so a
+    //! point whose balances hold and that is physical but for the length is bisected on it.
+    bool lengthAlone() {
+        if (!unknown(8)) return false;
+        std::vector<VArray> from;
+        // The two balances alone in the two other unknowns, kept inside the physical region, from
+        // the estimates moved into it.
+        VArray positions(0, k::equations);
+        int16_t n = 0;
+        for (int32_t kk = 1; kk <= k::equations; ++kk)
+            if (m_state.Nezname(kk).toLong() != k::mainQuantities) positions(++n) = m_state.Nezname(kk);
+        m_x = m_start;
+        intoPhysicalRegion(m_state, m_x, m_limits);
+        BalancesOnly balances(m_f);
+        m_f.keepInside([this](VArray& v) { intoPhysicalRegion(m_state, v, m_limits); });
+        try {
+            Variant ID;
+            const Variant two(int16_t{2});
+            m_result.iterations =
+                m_result.iterations +
+                ralvo::Ralvo::app().Newton(balances, two, two, Variant(k::mainQuantities), m_x, positions,
+                                           m_state.VektorZ, ID, Variant(m_result.control.Eps),
+                                           m_result.control.ALAM, Variant(m_state.MaxIter));
+            if (ID == convergedID) from.push_back(m_x);
+        } catch (const platform::RunTimeError&) {
+            keepError();
+        }
+        m_f.keepInside({});
+        from.push_back(m_returned);
+        for (VArray& point : from) {
+            m_x = point;
+            try {
+                Reading r;
+                if (m_reader.test(std::nullopt, &r) == Verdict::Within) {
+                    m_lastGood = m_x;
+                    if (physical()) return accept(r);
+                    continue;
+                }
+                m_lastGood = m_x;
+                if (!balancesHold(r)) continue;
+                if (m_reader.bracketAndBisect(r.F[2], m_result.step, m_result.unsettled) &&
+                    m_reader.test(std::nullopt, &r) == Verdict::Within && physical()) {
+                    m_result.step.reset();
+                    m_result.unsettled = false;
+                    return accept(r);
+                }
+                if (m_result.step || m_result.unsettled) break;
+            } catch (const platform::RunTimeError&) {
+                keepError();
+            }
+        }
+        return false;
+    }
+
+    //! No design: the model at the last point where it could be evaluated, and why the search
+    //! found nothing.
+    void noDesign() {
+        if (!m_lastGood) {
+            // No point of the search could be evaluated: a balance that shows that no physical
+            // design exists, with the properties of the estimates, or else the error is the reason.
+            m_result.satisfied = false;
+            m_result.ID = Variant(int16_t{1});
+            m_x = m_start;
+            m_result.impossible = impossibleBalance(m_m, HeldValues::of(m_m, m_condenser, m_limits.roles),
+                                                    m_limits.roles, m_start);
+            if (m_firstError) {
+                try {
+                    std::rethrow_exception(m_firstError);
+                } catch (const platform::RunTimeError& e) {
+                    m_result.evaluationError =
+                        e.source().empty() ? e.description() : e.source() + ": " + e.description();
+                }
+            }
+            return;
+        }
+        // A singular step of the first Newton solve and of the last: the unknowns that the
+        // equations fix no better than to 0.1 K or 0.1 % at the point the first one stopped at,
+        // each with how far it may move while the residuals change by no more than the bound.
+        if (m_returnedSingular) singularUnknowns();
+        m_x = m_f.best() ? *m_f.best() : *m_lastGood;
+        Reading r;
+        try {
+            r.F = m_f.at(m_x);
+            // A balance that alone shows that no physical design exists, with the properties there.
+            m_result.impossible =
+                impossibleBalance(m_m, HeldValues::of(m_m, m_condenser, m_limits.roles), m_limits.roles, m_x);
+        } catch (const platform::RunTimeError&) {
+        }
+        m_result.residual = largest(r.F);
+        m_result.satisfied = false;
+        m_result.breach = m_breach;
+        m_result.shortfall = m_shortfall;
+        if (!m_breach.empty()) m_result.ID = convergedID;
+        if (!m_result.unfixed.empty()) m_result.ID = singularID;
+    }
+
+    // ---- Helpers -----------------------------------------------------------------------------
+
+    bool unknown(int32_t i) const { return m_m.IPOM(StreamRoles::flag(i)) == 1; }
+
+    //! The steps of an iteration of the search: its own limit, and no more than the iteration
+    //! limit of the design solve, which bounds every iteration of it.
+    int limited(int steps) const { return std::min(steps, static_cast<int>(m_state.MaxIter)); }
+
+    //! The largest of the residuals as a fraction of the duty of the vector.
+    double largest(const Residuals& F) const {
+        double worst = 0.0;
+        for (double v : F)
+            worst = std::max(worst, std::fabs(v));
+        return worst / std::fabs(k::dutyScale * m_x(7).toDouble());
+    }
+
+    //! The point in the vector is a physical design; its breach is kept for the report otherwise.
+    bool physical() {
+        std::optional<std::string> b = designBreach(m_state, m_x, m_limits);
+        if (b) m_breach = std::move(*b);
+        return !b;
+    }
+
+    //! The first run-time error of the search is kept for the report.
+    void keepError() {
+        if (!m_firstError) m_firstError = std::current_exception();
+    }
+
+    //! The point in the vector holds: its residuals, read settled, within the bound, and it is
+    //! a physical design. previous is the reading just made at the point, when there is one.
+    bool holds(const std::optional<Residuals>& previous, Reading& r) {
+        if (m_x == m_start) m_triedStart = true;
+        try {
+            const bool within = m_reader.test(previous, &r) == Verdict::Within;
+            m_lastGood = m_x;
+            return within && physical();
+        } catch (const platform::RunTimeError&) {
+            keepError();
+            return false;
+        }
+    }
+
+    //! The point in the vector, read as r, is the design: with the area unknown, the shortest
+    //! tube length that satisfies the equations. A calculation's design that a Newton solve
+    //! found (polish) and whose residual lies near the bound is solved once more with a finer
+    //! tolerance from where it stands: as the window shows it, rounded, it would otherwise lie
+    //! beyond the bound, and the next press from it would move it.
+    bool accept(Reading r, bool polish = false) {
+        if (polish && m_preferEstimates && largest(r.F) > k::comfortable * m_result.bound) {
+            const VArray accepted = m_x;
+            const Variant iterations = m_result.iterations;
+            SolveControl finer = searchControl();
+            finer.Eps = finer.Eps * k::finerTolerance;
+            m_f.settleEach(true);
+            const bool solved = newton(finer);
+            m_f.settleEach(false);
+            Reading polished;
+            if (solved && holds(lastOfNewton(), polished) && largest(polished.F) < largest(r.F)) {
+                r = polished;
+            } else {
+                m_x = accepted;
+                m_result.iterations = iterations;
+                if (!holds(std::nullopt, polished)) return false;
+                r = polished;
+            }
+        }
+        m_result.ID = convergedID;
+        m_result.satisfied = true;
+        m_result.breach.clear();
+        m_result.residual = largest(r.F);
+        Residuals F = r.F;
+        if (unknown(8))
+            if (const std::optional<Reading> shorter = m_reader.shortest()) {
+                m_result.residual = largest(shorter->F);
+                F = shorter->F;
+            }
+        if (m_preferEstimates) nameWhatTheNextPressMoves(F);
+        return true;
+    }
+
+    //! The tolerance and damping of the search's own Newton solves: the solve's, its damping no
+    //! smaller than the basic one. With many inerts the solve damps every step to a fortieth of
+    //! the basic damping, which in its iterations cannot carry an estimate that is off by a
+    //! factor to its design; the iterates of the search stay inside the physical region.
+    SolveControl searchControl() const {
+        SolveControl c = m_result.control;
+        if (std::fabs(c.ALAM.toDouble()) < k::basicDamping) c.ALAM = Variant(k::basicDamping);
+        return c;
+    }
+
+    //! One more Newton solve from the vector; false when it ended in a run-time error.
+    bool newton(const SolveControl& control) {
+        Variant ID;
+        try {
+            m_result.iterations = m_result.iterations + designNewton(m_state, m_f, control, ID);
+        } catch (const platform::RunTimeError&) {
+            keepError();
+            m_result.ID = Variant(int16_t{1});
+            return false;
+        }
+        m_result.ID = ID;
+        return true;
+    }
+
+    //! A Newton solve from the vector with every iterate kept inside the physical region; true
+    //! with the design accepted where its point holds, however the method ended.
+    bool newtonInside(const SolveControl& control) {
+        m_f.keepInside([this](VArray& v) { intoPhysicalRegion(m_state, v, m_limits); });
+        const bool solved = newton(control);
+        m_f.keepInside({});
+        Reading r;
+        return solved && holds(lastOfNewton(), r) && accept(r, true);
+    }
+
+    //! The Newton method in the unknowns at positions(1..n) alone, for all three equations (a
+    //! least-squares solve where n is 2), its iterates kept inside the physical region.
+    bool solveInside(VArray& positions, int16_t n) {
+        m_f.keepInside([this](VArray& v) { intoPhysicalRegion(m_state, v, m_limits); });
+        bool solved = false;
+        try {
+            Variant ID;
+            m_result.iterations =
+                m_result.iterations +
+                ralvo::Ralvo::app().Newton(m_f, Variant(k::equations), Variant(n), Variant(k::mainQuantities),
+                                           m_x, positions, m_state.VektorZ, ID, Variant(m_result.control.Eps),
+                                           m_result.control.ALAM, Variant(m_state.MaxIter));
+            solved = true;
+        } catch (const platform::RunTimeError&) {
+            keepError();
+        }
+        m_f.keepInside({});
+        return solved;
+    }
+
+    //! How far the unknown at position held may move from the design in the vector while the
+    //! other unknowns follow it and the residuals stay within the bound: a temperature in K,
+    //! another quantity as a fraction of its value; infinite where they follow it exactly.
+    double heldBand(int32_t held, VArray& positions, int16_t n) {
+        const bool temperature = held >= 3 && held <= 6;
+        const double value = m_x(held).toDouble();
+        const double step = temperature ? k::heldBandTemperature : k::heldBandShare * std::fabs(value);
+        const double at = largest(m_f.at(m_x));
+        m_x(held) = Variant(value + step);
+        if (!solveInside(positions, n)) return 0.0;
+        double moved = infinite;
+        try {
+            moved = largest(m_f.at(m_x));
+        } catch (const platform::RunTimeError&) {
+            return 0.0;
+        }
+        const double rise = moved - at;
+        const double band = rise > 0.0 ? step * (m_result.bound - at) / rise : infinite;
+        return temperature ? band : band / std::fabs(value);
+    }
+
+    //! After an accepted Newton point, with the estimates close to a design but not one: the
+    //! point nearest the estimates on the way to it whose residuals hold, bisected on the share
+    //! of the way.
+    bool nearestOnTheWay(const VArray& newtonPoint) {
+        if (sameDesign(newtonPoint, m_start)) return false;
+        if (!wayPoint(m_start, newtonPoint)) return false;
+        Reading r;
+        return holds(std::nullopt, r) && accept(r);
+    }
+
+    //! The point nearest from on the straight way to to whose residuals hold and that is a
+    //! physical design, bisected on the share of the way; true with it in the vector.
+    bool wayPoint(const VArray& from, const VArray& to) {
+        double lo = 0.0, hi = 1.0;
+        std::optional<VArray> found;
+        for (int n = 0; n < k::wayBisections; ++n) {
+            const double share = 0.5 * (lo + hi);
+            for (int32_t i = 1; i <= k::mainQuantities; ++i)
+                m_x(i) = Variant(from(i).toDouble() + share * (to(i).toDouble() - from(i).toDouble()));
+            Reading r;
+            if (holds(std::nullopt, r)) {
+                found = m_x;
+                hi = share;
+            } else {
+                lo = share;
+            }
+        }
+        if (found) m_x = *found;
+        return found.has_value();
+    }
+
+    //! A calculation's design as the window shows it is the next press's start. Where the
+    //! display's rounding of its unknowns may carry its residuals beyond the bound (by the
+    //! derivatives of the held equations), each unknown is named that the equations fix no better
+    //! than to 0.1 K or 0.1 %: with the residuals free within the bound it may move by the bound
+    //! times the row of the inverse derivatives, which a press from the design as shown may use.
+    //! Where the held equations leave two unknowns to one balance, the design as shown is read
+    //! instead, and the unknowns the next press moves are named with how far they move. The vector
+    //! and the model end at the design, read as F.
+    void nameWhatTheNextPressMoves(const Residuals& F) {
+        const VArray design = m_x;
+        const VArray shown = asShown(design);
+        const HeldJacobian J =
+            heldJacobian(HeldValues::of(m_m, m_condenser, m_limits.roles), m_limits.roles, design);
+        const double b = m_reader.bound();
+        bool steady = true;
+        for (size_t e = 0; e < F.size(); ++e) {
+            double change = 0.0;
+            for (int32_t i = 1; i <= k::mainQuantities; ++i)
+                if (unknown(i))
+                    change += std::fabs(J[e][size_t(i)] * (shown(i).toDouble() - design(i).toDouble()));
+            steady = steady && std::fabs(F[e]) + 2.0 * change <= k::comfortable * b;
+        }
+        if (steady) return;
+        // The derivatives in the three unknowns, inverted.
+        std::array<int32_t, 3> at{};
+        for (int32_t kk = 1; kk <= k::equations; ++kk)
+            at[size_t(kk - 1)] = m_state.Nezname(kk).toLong();
+        std::array<std::array<double, 3>, 3> A{};
+        for (size_t e = 0; e < 3; ++e)
+            for (size_t j = 0; j < 3; ++j)
+                A[e][j] = J[e][size_t(at[j])];
+        if (const std::optional<std::array<std::array<double, 3>, 3>> inverse = inverted(A)) {
+            for (size_t j = 0; j < 3; ++j) {
+                double band = 0.0;
+                for (size_t e = 0; e < 3; ++e)
+                    band += b * std::fabs((*inverse)[j][e]);
+                nameIfLoose(at[j], band, design);
+            }
+            return;
+        }
+        const Variant iterations = m_result.iterations;
+        Reading r;
+        m_x = shown;
+        if (!holds(std::nullopt, r)) {
+            // The next press: the Newton method from the design as shown, then the nearest point on
+            // the way to its result.
+            m_x = shown;
+            Variant ID;
+            try {
+                designNewton(m_state, m_f, searchControl(), ID);
+                const VArray newtonPoint = m_x;
+                if (holds(lastOfNewton(), r) && wayPoint(shown, newtonPoint))
+                    for (int32_t i = 1; i <= k::mainQuantities; ++i)
+                        if (unknown(i))
+                            nameIfLoose(i, std::fabs(m_x(i).toDouble() - design(i).toDouble()), design);
+            } catch (const platform::RunTimeError&) {
+            }
+        }
+        m_result.iterations = iterations;
+        m_x = design;
+        holds(std::nullopt, r);
+    }
+
+    //! The unknown at position i of the design may move by band [its unit]: named unless that is
+    //! within 0.1 K or 0.1 % or it is named already.
+    void nameIfLoose(int32_t i, double band, const VArray& design) {
+        const bool temperature = i >= 3 && i <= 6;
+        const double value = std::fabs(design(i).toDouble());
+        if (!(temperature ? band > k::fixedTemperature : band > k::fixedShare * value)) return;
+        for (const UnfixedUnknown& u : m_result.unfixed)
+            if (u.index == StreamRoles::flag(i)) return;
+        m_result.unfixed.push_back({StreamRoles::flag(i), temperature ? band : band / value, false});
+    }
+
+    //! The inverse of a 3 x 3 matrix; nothing where it is singular to working precision.
+    static std::optional<std::array<std::array<double, 3>, 3>>
+    inverted(const std::array<std::array<double, 3>, 3>& a) {
+        const double c00 = a[1][1] * a[2][2] - a[1][2] * a[2][1];
+        const double c01 = a[1][2] * a[2][0] - a[1][0] * a[2][2];
+        const double c02 = a[1][0] * a[2][1] - a[1][1] * a[2][0];
+        const double det = a[0][0] * c00 + a[0][1] * c01 + a[0][2] * c02;
+        double scale = 0.0;
+        for (const auto& row : a)
+            for (double v : row)
+                scale = std::max(scale, std::fabs(v));
+        if (!(std::fabs(det) > 1e-12 * scale * scale * scale)) return std::nullopt;
+        std::array<std::array<double, 3>, 3> inv{};
+        inv[0][0] = c00 / det;
+        inv[1][0] = c01 / det;
+        inv[2][0] = c02 / det;
+        inv[0][1] = (a[0][2] * a[2][1] - a[0][1] * a[2][2]) / det;
+        inv[1][1] = (a[0][0] * a[2][2] - a[0][2] * a[2][0]) / det;
+        inv[2][1] = (a[0][1] * a[2][0] - a[0][0] * a[2][1]) / det;
+        inv[0][2] = (a[0][1] * a[1][2] - a[0][2] * a[1][1]) / det;
+        inv[1][2] = (a[0][2] * a[1][0] - a[0][0] * a[1][2]) / det;
+        inv[2][2] = (a[0][0] * a[1][1] - a[0][1] * a[1][0]) / det;
+        return inv;
+    }
+
+    //! The vector as the window shows it and the next press reads it back: flows and the duty
+    //! (in kW) rounded for display, the temperatures and the tube length of the area as their
+    //! single-precision fields hold them, rounded for display.
+    VArray asShown(const VArray& x) const {
+        VArray s = x;
+        const auto single = [](double v) { return static_cast<double>(static_cast<float>(v)); };
+        const auto shownSingle = [&](double v) { return single(shownValue(single(v))); };
+        // Every box is read into single precision; the duty's box holds kW.
+        s(1) = Variant(single(shownValue(x(1).toDouble())));
+        s(2) = Variant(single(shownValue(x(2).toDouble())));
+        for (int32_t i = 3; i <= 6; ++i)
+            s(i) = Variant(shownSingle(x(i).toDouble()));
+        const double kW = single(shownValue(single(k::dutyScale * x(7).toDouble()) / 1000.0));
+        s(7) = Variant(single(kW * 1000.0) / k::dutyScale);
+        if (unknown(8)) {
+            const double perLength = static_cast<double>(m_m.Ntrub) * k::pi * static_cast<double>(m_m.Dtrubo);
+            s(8) = Variant(single(shownValue(single(perLength * x(8).toDouble()))) / perLength);
+        }
+        return s;
+    }
+
+    //! The unknowns of point lie within 0.05 % (a temperature within 0.05 K) of those of other.
+    bool sameDesign(const VArray& point, const VArray& other) const {
+        for (int32_t i = 1; i <= k::mainQuantities; ++i) {
+            if (!unknown(i)) continue;
+            const double d = std::fabs(point(i).toDouble() - other(i).toDouble());
+            const bool temperature = i >= 3 && i <= 6;
+            if (!(d <= (temperature ? k::sameTemperature : k::sameShare * std::fabs(other(i).toDouble()))))
+                return false;
+        }
+        return true;
+    }
+
+    //! Estimates whose balances held at the first evaluation of the solve may be a design
+    //! themselves: the balances do not depend on the coefficients, which that evaluation took
+    //! from the start values. Not when the Newton method's point is the estimates.
+    bool startMayHold() const {
+        const std::optional<Residuals>& first = m_f.first();
+        if (!first) return false;
+        const double duty = std::fabs(k::dutyScale * m_start(7).toDouble());
+        for (size_t e = 0; e < 2; ++e)
+            if (!(std::fabs((*first)[e]) <= k::startMayHold * m_result.bound * duty)) return false;
+        for (int32_t i = 1; i <= k::mainQuantities; ++i)
+            if (m_start(i).toDouble() != m_x(i).toDouble()) return true;
+        return false;
+    }
+
+    //! The Newton method's last evaluation was at the point it returned, unless it stopped at a
+    //! singular step (its last evaluation was a point of its difference Jacobian).
+    std::optional<Residuals> lastOfNewton() const {
+        if (m_result.ID == singularID) return std::nullopt;
+        return m_f.last();
+    }
+
+    //! Both balances of the reading hold.
+    bool balancesHold(const Reading& p) const {
+        return m_reader.verdict(p.F[0], p.drift[0]) == Verdict::Within &&
+               m_reader.verdict(p.F[1], p.drift[1]) == Verdict::Within;
+    }
+
+    //! The unknowns the equations fix no better than to 0.1 K or 0.1 % at the point the first
+    //! Newton solve stopped at.
+    void singularUnknowns() {
+        m_x = m_returned;
+        try {
+            const Residuals at = m_f.at(m_x);
+            const double b = m_reader.bound();
+            for (int32_t kk = 1; kk <= k::equations; ++kk) {
+                const int32_t i = m_state.Nezname(kk).toLong();
+                const Variant kept = m_x(i);
+                const double value = kept.toDouble();
+                const double step = std::max(k::unfixedStep * std::fabs(value), k::unfixedFloor);
+                m_x(i) = Variant(value + step);
+                const Residuals moved = m_f.at(m_x);
+                m_x(i) = kept;
+                double change = 0.0;
+                for (size_t e = 0; e < at.size(); ++e)
+                    change = std::max(change, std::fabs(moved[e] - at[e]));
+                const double band = change > 0.0 ? b * step / change : infinite;
+                const bool temperature = i >= 3 && i <= 6;
+                if (band > (temperature ? k::fixedTemperature : k::fixedShare * std::fabs(value)))
+                    m_result.unfixed.push_back(
+                        {static_cast<int16_t>(i - 1), temperature ? band : band / std::fabs(value)});
+            }
+        } catch (const platform::RunTimeError&) {
+        }
+    }
+
+    static inline const Variant convergedID{int16_t{0}};
+    static inline const Variant singularID{int16_t{2}};
+
+    ProgramState& m_state;
+    RecordingResiduals& m_f;
+    TARMST& m_m;
+    TARMMORV& m_condenser;
+    VArray& m_x;
+    const VArray& m_start;
+    DesignSolveResult& m_result;
+    std::exception_ptr m_firstError;
+    const bool m_preferEstimates;
+    const DesignLimits m_limits;
+    Search m_reader;
+
+    //! The point the Newton method returned; it holds its equations but is no physical design;
+    //! it stopped at a singular step.
+    VArray m_returned;
+    bool m_returnedHolds = false, m_returnedSingular = false;
+    //! The estimates were read settled.
+    bool m_triedStart = false;
+    //! The first breach met, for the report of a search that finds nothing.
+    std::string m_breach;
+    //! Where the held equations had no physical solution.
+    HeldShortfall m_shortfall = HeldShortfall::None;
+    //! The last point at which the model was evaluated without an error.
+    std::optional<VArray> m_lastGood;
+};
 
 } // namespace
 
 void searchSolution(ProgramState& state, RecordingResiduals& f, const VArray& start,
                     DesignSolveResult& result, std::exception_ptr firstError, bool preferEstimates) {
-    TARMMORV& condenser = state.Kondenzator();
-    TARMST& m = state.Vymenik();
-    result.bound = k::solutionResidual * (condenser.Xinert > k::manyInerts ? k::manyInertsTolerance : 1.0);
-    Search search(state, f, result.bound);
-    VArray& x = state.VektorX;
-    const bool areaUnknown = m.IPOM(7) == 1;
-    const auto largest = [&](const Reading& r) {
-        double worst = 0.0;
-        for (double F : r.F)
-            worst = std::max(worst, std::fabs(F));
-        return worst / std::fabs(k::dutyScale * x(7).toDouble());
-    };
-    // A point whose equations hold is a design only when it is a physical one; the first breach
-    // met is what a search that finds nothing reports.
-    std::string breach;
-    const auto physical = [&] {
-        std::optional<std::string> b = designBreach(state, x);
-        if (b) breach = std::move(*b);
-        return !b;
-    };
-    const auto accept = [&](const Reading& r) {
-        result.ID = convergedID;
-        result.satisfied = true;
-        result.breach.clear();
-        result.residual = largest(r);
-        if (!areaUnknown) return;
-        if (const std::optional<Reading> shorter = search.shortest()) result.residual = largest(*shorter);
-    };
-    // The last point at which the model was evaluated without an error, for the report of a
-    // search that finds nothing.
-    std::optional<VArray> lastGood;
-    const auto holds = [&](const std::optional<Residuals>& previous, Reading& r) {
-        try {
-            const bool within = search.test(previous, &r) == Verdict::Within;
-            lastGood = x;
-            return within && physical();
-        } catch (const platform::RunTimeError&) {
-            if (!firstError) firstError = std::current_exception();
-            return false;
-        }
-    };
-    // One more Newton solve from the vector; false when it ended in a run-time error.
-    const auto newton = [&](const SolveControl& control) {
-        Variant ID;
-        try {
-            result.iterations = result.iterations + designNewton(state, f, control, ID);
-        } catch (const platform::RunTimeError&) {
-            if (!firstError) firstError = std::current_exception();
-            result.ID = Variant(int16_t{1});
-            return false;
-        }
-        result.ID = ID;
-        return true;
-    };
-    // The Newton method's last evaluation was at the point it returned, unless it stopped at a
-    // singular step (its last evaluation was a point of its difference Jacobian).
-    const auto lastOfNewton = [&]() -> std::optional<Residuals> {
-        if (result.ID == Variant(int16_t{2})) return std::nullopt;
-        return f.last();
-    };
-
-    Reading r;
-    if (!firstError && holds(lastOfNewton(), r)) {
-        // A result calculated again: estimates close to the method's point that satisfy the
-        // equations themselves are the design, so that the same task gives the same design on
-        // every calculation instead of a point that wanders within the tolerance.
-        if (preferEstimates && closeTo(state, start, x)) {
-            const VArray newtonPoint = x;
-            x = start;
-            Reading atStart;
-            if (holds(std::nullopt, atStart)) return accept(atStart);
-            // The model back at the method's point, which held, read settled again.
-            x = newtonPoint;
-            breach.clear();
-            search.test(std::nullopt, &r);
-        }
-        // The model holds the test's reading of the point: its coefficients settled there.
-        accept(r);
-        return;
-    }
-    const bool returnedHolds = !firstError && breach.empty() && result.ID == convergedID;
-    const bool returnedSingular = !firstError && result.ID == Variant(int16_t{2});
-    const VArray returned = x;
-
-    // The estimates themselves, with the coefficients settled there instead of the start values:
-    // they are a solution already when a result is calculated again.
-    x = start;
-    if (holds(std::nullopt, r)) return accept(r);
-
-    // Once more, every evaluation read until it settles and with a tolerance ten times finer,
-    // which a point whose residual the coarser solve left above the bound needs: a converged
-    // solve from its point, with the coefficients as the test left them; a solve that did not
-    // converge, or whose point is no physical design, from its estimates.
-    SolveControl finer = result.control;
-    finer.Eps = finer.Eps * k::finerTolerance;
-    x = returnedHolds ? returned : start;
-    f.settleEach(true);
-    const bool solved = newton(finer);
-    f.settleEach(false);
-    if (solved && holds(lastOfNewton(), r)) return accept(r);
-
-    // Inside the physical region: from the estimates moved into it, every iterate kept there.
-    x = start;
-    intoPhysicalRegion(state, x);
-    f.keepInside([&state](VArray& v) { intoPhysicalRegion(state, v); });
-    const bool keptSolved = newton(result.control);
-    f.keepInside({});
-    // A point where the kept iterates ran out against the region's edge satisfies the
-    // equations only within their tolerance: the method must have converged there.
-    if (keptSolved && result.ID == convergedID && holds(lastOfNewton(), r)) return accept(r);
-
-    // The rate equation alone on the tube length: the two balances do not depend on it, so a
-    // point whose balances hold and that is physical but for the length is bisected on it.
-    if (areaUnknown) {
-        const auto balancesHold = [&](const Reading& p) {
-            return search.verdict(p.F[0], p.drift[0]) == Verdict::Within &&
-                   search.verdict(p.F[1], p.drift[1]) == Verdict::Within;
-        };
-        std::vector<VArray> from;
-        if (keptSolved) from.push_back(x);
-        // The two balances alone in the two other unknowns, kept inside the physical region,
-        // from the estimates moved into it.
-        {
-            VArray positions(0, k::equations);
-            int32_t n = 0;
-            for (int32_t kk = 1; kk <= k::equations; ++kk)
-                if (state.Nezname(kk).toLong() != k::mainQuantities) positions(++n) = state.Nezname(kk);
-            x = start;
-            intoPhysicalRegion(state, x);
-            BalancesOnly balances(f);
-            f.keepInside([&state](VArray& v) { intoPhysicalRegion(state, v); });
-            try {
-                Variant ID;
-                const Variant two(int16_t{2});
-                result.iterations =
-                    result.iterations +
-                    ralvo::Ralvo::app().Newton(balances, two, two, Variant(k::mainQuantities), x, positions,
-                                               state.VektorZ, ID, Variant(result.control.Eps),
-                                               result.control.ALAM, Variant(state.MaxIter));
-                if (ID == convergedID) from.insert(from.begin(), x);
-            } catch (const platform::RunTimeError&) {
-                if (!firstError) firstError = std::current_exception();
-            }
-            f.keepInside({});
-        }
-        from.push_back(returned);
-        for (VArray& point : from) {
-            x = point;
-            try {
-                if (search.test(std::nullopt, &r) == Verdict::Within) {
-                    if (physical()) return accept(r);
-                    continue;
-                }
-                lastGood = x;
-                if (!balancesHold(r)) continue;
-                if (search.bracketAndBisect(r.F[2], result.step, result.unsettled) &&
-                    search.test(std::nullopt, &r) == Verdict::Within && physical()) {
-                    result.step.reset();
-                    result.unsettled = false;
-                    return accept(r);
-                }
-                if (result.step || result.unsettled) break;
-            } catch (const platform::RunTimeError&) {
-                if (!firstError) firstError = std::current_exception();
-            }
-        }
-    }
-
-    // No solution: a point where the model can be evaluated, evaluated once more, so that the
-    // model's results are those of the point written back.
-    if (!lastGood) {
-        if (firstError) std::rethrow_exception(firstError);
-        lastGood = x;
-    }
-    // A singular step of the first Newton solve and of the last: the unknowns that the equations
-    // fix no better than to 0.1 K or 0.1 % at the point the first one stopped at (as with fixed
-    // coefficients, where the outlet of a condensing stream at its dew point leaves its balance),
-    // each with how far it may move while the residuals change by no more than the bound.
-    if (returnedSingular && result.ID == Variant(int16_t{2}) && breach.empty()) {
-        x = returned;
-        const Residuals at = f.at(x);
-        const double bound = search.bound();
-        for (int32_t kk = 1; kk <= k::equations; ++kk) {
-            const int32_t i = state.Nezname(kk).toLong();
-            const Variant kept = x(i);
-            const double value = kept.toDouble();
-            const double step = std::max(k::unfixedStep * std::fabs(value), k::unfixedFloor);
-            x(i) = Variant(value + step);
-            const Residuals moved = f.at(x);
-            x(i) = kept;
-            double change = 0.0;
-            for (size_t e = 0; e < at.size(); ++e)
-                change = std::max(change, std::fabs(moved[e] - at[e]));
-            const double band =
-                change > 0.0 ? bound * step / change : std::numeric_limits<double>::infinity();
-            const bool temperature = i >= 3 && i <= 6;
-            if (band > (temperature ? k::fixedTemperature : k::fixedShare * std::fabs(value)))
-                result.unfixed.push_back(
-                    {static_cast<int16_t>(i - 1), temperature ? band : band / std::fabs(value)});
-        }
-    }
-    x = *lastGood;
-    r.F = f.at(x);
-    result.residual = largest(r);
-    result.satisfied = false;
-    result.breach = breach;
-    if (!breach.empty()) result.ID = convergedID;
-}
-
-namespace {
-
-const std::string Crlf = "\r\n";
-
-std::string length(double L) {
-    return platform::format(L, "#0.00000");
-}
-
-std::string percent(double fraction) {
-    return platform::format(100.0 * fraction, "#0.000");
-}
-
-} // namespace
-
-namespace {
-
-//! What changes in the model at a step of the rate equation.
-const char* stepCause(RateStepCause cause) {
-    switch (cause) {
-    case RateStepCause::Baffles:
-        return "mění se počet přepážek v zatížení kondenzátem";
-    case RateStepCause::FilmRegime:
-        return "mění se režim stékání kondenzátu";
-    case RateStepCause::TubeRegime:
-        return "mění se korelace přestupu tepla v trubkách v přechodové oblasti";
-    case RateStepCause::Unknown:
-        break;
-    }
-    return "skoková změna modelu";
-}
-
-} // namespace
-
-std::string noSolutionText(const DesignSolveResult& result) {
-    if (result.converged()) return {};
-    if (result.step) {
-        const RateStep& s = *result.step;
-        return "Rovnice výměníku nemají řešení: rovnice prostupu tepla přeskakuje nulu" + Crlf +
-               "při délce trubek " + length(s.lengthAbove) + " m, ploše " +
-               platform::format(s.areaAbove, "#0.000") + " m2 (" + stepCause(s.cause) + ")." + Crlf +
-               "Těsně pod touto délkou je reziduum " + percent(s.residualBelow) + " % tepla, těsně nad ní " +
-               percent(s.residualAbove) + " % tepla." + Crlf;
-    }
-    if (!result.breach.empty())
-        return "Rovnice výměníku platí jen v bodech, které nejsou fyzikálně možným návrhem:" + Crlf +
-               result.breach + Crlf;
-    if (!result.unfixed.empty()) {
-        std::string lines = "Rovnice výměníku neurčují neznámou (nebo téměř nezávisí na ní):" + Crlf;
-        for (const UnfixedUnknown& u : result.unfixed) {
-            const bool temperature = u.index >= 2 && u.index <= 5;
-            lines += analysisListCaption(u.index) + ": může se změnit " +
-                     (std::isfinite(u.band) ? "o " + (temperature ? platform::format(u.band, "#0.000") + " K"
-                                                                  : percent(u.band) + " %")
-                                            : std::string("libovolně")) +
-                     ", aniž se rezidua změní o víc, než dovoluje přesnost řešení." + Crlf;
-        }
-        return lines + "Zvolte jinou neznámou." + Crlf;
-    }
-    if (result.unsettled)
-        return "Výpočet nenašel řešení: rezidua rovnic se při opakovaném čtení neustálila" + Crlf +
-               "(koeficienty přestupu tepla kolísají); v posledním bodě je největší reziduum " +
-               percent(result.residual) + " % tepla." + Crlf;
-    return "Výpočet nenašel řešení: v posledním bodě je největší reziduum rovnic " +
-           percent(result.residual) + " % tepla" + Crlf + "(řešení je splňuje do " + percent(result.bound) +
-           " %)." + Crlf;
-}
-
-std::string analysisPointLine(const DesignSolveResult& result) {
-    if (result.converged()) return {};
-    if (result.step)
-        return "Následující řádek výpočtu nemá řešení, rovnice prostupu tepla přeskakuje nulu při délce "
-               "trubek " +
-               length(result.step->lengthAbove) + " m:" + Crlf;
-    if (!result.breach.empty())
-        return "Následující řádek výpočtu nemá fyzikálně možné řešení: " + result.breach + Crlf;
-    if (result.ID == convergedID)
-        return "Následující řádek výpočtu nesplňuje rovnice, reziduum " + percent(result.residual) +
-               " % tepla:" + Crlf;
-    return "Následující řádek výpočtu nekonveroval! ID= " + platform::format(result.ID.toDouble(), "0") +
-           ":" + Crlf;
+    DesignSearch(state, f, start, result, std::move(firstError), preferEstimates).run();
 }
 
 } // namespace morv

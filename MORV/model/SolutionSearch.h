@@ -37,6 +37,7 @@
 #include <array>
 #include <exception>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace morv {
@@ -54,6 +55,8 @@ public:
 
     //! The residuals of the last evaluation.
     const Residuals& last() const noexcept { return m_last; }
+    //! The residuals of the first evaluation, when there was one.
+    const std::optional<Residuals>& first() const noexcept { return m_first; }
     //! Evaluates the residuals at x.
     const Residuals& at(platform::VArray& x);
     //! Evaluates the residuals once more at the vector of the last evaluation, its properties
@@ -70,15 +73,24 @@ public:
     //! coefficients have settled, so that the Newton method solves the equations as the test of
     //! its result reads them.
     void settleEach(bool settled) { m_settled = settled; }
+    //! From now on, every evaluation whose largest residual, a fraction of its duty, is the
+    //! smallest yet is kept as the best point.
+    void keepBest() { m_keepBest = true; }
+    //! The best point evaluated since `keepBest`, when there is one.
+    const std::optional<platform::VArray>& best() const noexcept { return m_best; }
 
 private:
     TARMMORV& m_condenser;
     Residuals m_last{};
+    std::optional<Residuals> m_first;
     std::function<void(platform::VArray&)> m_keep;
     //! The last point the Newton method stepped to, while the iterates are kept inside.
     std::array<double, 9> m_base{};
     bool m_haveBase = false;
     bool m_settled = false;
+    bool m_keepBest = false;
+    std::optional<platform::VArray> m_best;
+    double m_bestWorst = 0.0;
     //! The arrays of the evaluations the search makes, made at its first.
     platform::VArray m_F, m_z;
 };
@@ -106,32 +118,5 @@ platform::Variant designNewton(ProgramState& state, RecordingResiduals& f, const
 void searchSolution(ProgramState& state, RecordingResiduals& f, const platform::VArray& start,
                     DesignSolveResult& result, std::exception_ptr firstError = nullptr,
                     bool preferEstimates = false);
-
-//! Why a design solve found no solution, in lines ended by CR LF, for the calculation's message
-//! and the results: where the rate equation jumps across zero at a step of the model,
-//!   "Rovnice výměníku nemají řešení: rovnice prostupu tepla přeskakuje nulu"
-//!   "při délce trubek <L> m, ploše <A> m2 (<what changes there>)."
-//!   "Těsně pod touto délkou je reziduum <r> % tepla, těsně nad ní <r> % tepla."
-//! where the equations held only at points that are no physical design,
-//!   "Rovnice výměníku platí jen v bodech, které nejsou fyzikálně možným návrhem:" and the
-//!   condition broken with its values;
-//! where the readings of the residuals never settled,
-//!   "Výpočet nenašel řešení: rezidua rovnic se při opakovaném čtení neustálila"
-//!   "(koeficienty přestupu tepla kolísají); v posledním bodě je největší reziduum <r> % tepla."
-//! otherwise
-//!   "Výpočet nenašel řešení: v posledním bodě je největší reziduum rovnic <r> % tepla"
-//!   "(řešení je splňuje do <bound> %)."
-//! Lengths with five decimals, areas with three, residuals in per cent of the duty with
-//! three, each with the regional decimal separator; "" for a solution.
-MORVMODEL_EXPORT std::string noSolutionText(const DesignSolveResult& result);
-
-//! The analysis table's line before the row of a point that is no solution, ended by CR LF:
-//! after a Newton solve that stopped, "Následující řádek výpočtu nekonveroval! ID= " and its
-//! status; at a step of the model, "Následující řádek výpočtu nemá řešení, rovnice prostupu
-//! tepla přeskakuje nulu při délce trubek <L> m:"; at points that are no physical design,
-//! "Následující řádek výpočtu nemá fyzikálně možné řešení: " and the condition broken;
-//! otherwise "Následující řádek výpočtu nesplňuje rovnice, reziduum <r> % tepla:". "" for a
-//! solution.
-MORVMODEL_EXPORT std::string analysisPointLine(const DesignSolveResult& result);
 
 } // namespace morv

@@ -128,9 +128,11 @@ public:
     //! evaluation: on a horizontal bundle (not with fixed coefficients) where the baffle count
     //! of the condensate loading changes (L / dPrep = 3, 4, ...) and where the film Reynolds
     //! number, which the loading gives, crosses the onset of waves of the last evaluation.
-    //! Between two of them the residual of the rate equation rises with the length. None when
-    //! the shell does not condense or the bundle is vertical.
-    std::vector<double> rateStepsBelow(double L) const;
+    //! Between two of them the residual of the rate equation rises with the length. From L down
+    //! to the first step below lowest (every step down to 0 by default). None when the shell
+    //! does not condense, the bundle is vertical or L is not a tube length of an apparatus (above
+    //! 0, no longer than `k::longestTube`).
+    std::vector<double> rateStepsBelow(double L, double lowest = 0.0) const;
     //! The rate equation's residual [W] at the tube length L (with the baffle count of L)
     //! estimated from the last evaluation, whose wall temperatures and every other value it
     //! keeps: the shell's condensation coefficient scaled by its dependence on the condensate

@@ -322,19 +322,23 @@ void TARMMORV::PrestupPlast() {
     Nuko = h.NuP;
 }
 
-std::vector<double> TARMMORV::rateStepsBelow(double L) const {
+std::vector<double> TARMMORV::rateStepsBelow(double L, double lowest) const {
     std::vector<double> steps;
     const TARMST& h = he();
     if (h.PlastKap || h.Natok != 0 || MetodaP == k::fixedCoefficientMethod || !(h.dPrep > 0.0f)) return steps;
-    // The baffle count steps where the ratio L / dPrep reaches a whole number of 3 or more.
+    if (!(L > 0.0 && L <= k::longestTube)) return steps;
+    // The baffle count steps where the ratio L / dPrep reaches a whole number of 3 or more, down
+    // to the first below lowest.
     const double dPrep = h.dPrep;
-    for (double n = std::ceil(Num(L) / dPrep) - 1.0; n >= 3.0; n -= 1.0)
+    const double lowestCount = std::max(3.0, std::floor(Num(lowest) / dPrep));
+    for (double n = std::ceil(Num(L) / dPrep) - 1.0; n >= lowestCount; n -= 1.0)
         if (Num(n) * dPrep < L) steps.push_back(Num(n) * dPrep);
     // Within the length of nb baffles the film Reynolds number Gamma / mu = xx(2) nb / (L Ntrub
     // mu) falls with the length; it meets the onset of waves at xx(2) nb / (Ntrub mu Rekr).
     if (m_waveOnset > 0.0 && Viskko > 0.0f && h.Ntrub > 0) {
         const double perBaffle = Num(h.xx(2).toDouble()) / h.Ntrub / Viskko / m_waveOnset;
-        for (double nb = baffleCount(L, dPrep); nb >= 1.0; nb -= 1.0) {
+        const double fewest = std::max(1.0, baffleCount(lowest, dPrep) - 1.0);
+        for (double nb = baffleCount(L, dPrep); nb >= fewest; nb -= 1.0) {
             const double onset = Num(perBaffle) * nb;
             if (onset > 0.0 && onset < L && baffleCount(onset, dPrep) == nb) steps.push_back(onset);
         }
@@ -374,7 +378,7 @@ RateStepCause TARMMORV::rateStepCause(double below, double above) const {
         !h.PlastKap && h.Natok == 0 && MetodaP != k::fixedCoefficientMethod && h.dPrep > 0.0f;
     if (bundleCondenses) {
         const double dPrep = h.dPrep;
-        const double nbBelow = baffleCount(below, dPrep), nbAbove = baffleCount(above, dPrep);
+        const double nbBelow = baffleCount(single(below), dPrep), nbAbove = baffleCount(single(above), dPrep);
         if (nbBelow != nbAbove) return RateStepCause::Baffles;
         if (m_waveOnset > 0.0 && Viskko > 0.0f && h.Ntrub > 0) {
             const auto filmReynolds = [&](double L) {

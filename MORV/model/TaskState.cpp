@@ -85,7 +85,10 @@ void TaskState::fail() {
 void TaskState::finish(const DesignSolveResult& result, TaskInputs read) {
     if (result.converged())
         m_outcome = TaskOutcome::Converged;
-    else if (result.step || !result.breach.empty() || result.ID == platform::Variant(int16_t{0}))
+    else if (!result.unfixed.empty())
+        m_outcome = TaskOutcome::Singular;
+    else if (result.step || !result.breach.empty() || result.impossible || !result.evaluationError.empty() ||
+             result.unsettled || result.ID == platform::Variant(int16_t{0}))
         m_outcome = TaskOutcome::NoSolution;
     else if (result.ID == platform::Variant(int16_t{1}))
         m_outcome = TaskOutcome::IterationLimit;

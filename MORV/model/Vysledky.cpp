@@ -1,10 +1,12 @@
 #include "MORV/model/Vysledky.h"
 
-#include "MORV/model/SolutionSearch.h"
-
+#include "MORV/model/DesignConditions.h"
+#include "MORV/model/MainQuantities.h"
 #include "Platform/Conversions.h"
 #include "Platform/Format.h"
 #include "Platform/Regional.h"
+
+#include <cmath>
 
 namespace morv {
 
@@ -138,7 +140,140 @@ void VypisVysledky(ProgramState& st, const ReportBoxes& b) {
 }
 
 void VypisBezReseni(ProgramState& st, const DesignSolveResult& result) {
-    st.Vysledky += reportHeading(st.Vymenik()) + Crlf + noSolutionText(result) + Crlf;
+    st.Vysledky += reportHeading(st.Vymenik()) + Crlf +
+                   (result.converged() ? unfixedText(result) : noSolutionText(result)) + Crlf;
+}
+
+namespace {
+
+std::string lengthText(double L) {
+    return platform::format(L, "#0.00000");
+}
+
+std::string percent(double fraction) {
+    return platform::format(100.0 * fraction, "#0.000");
+}
+
+std::string kilowatts(double W) {
+    return platform::format(W / 1000.0, "#0.00") + " kW";
+}
+
+//! What changes in the model at a step of the rate equation.
+const char* stepCause(RateStepCause cause) {
+    switch (cause) {
+    case RateStepCause::Baffles:
+        return "mění se počet přepážek v zatížení kondenzátem";
+    case RateStepCause::FilmRegime:
+        return "mění se režim stékání kondenzátu";
+    case RateStepCause::TubeRegime:
+        return "mění se korelace přestupu tepla v trubkách v přechodové oblasti";
+    case RateStepCause::Unknown:
+        break;
+    }
+    return "skoková změna modelu";
+}
+
+//! Why a balance has no physical solution, with its values, in one sentence.
+std::string impossibleText(const ImpossibleBalance& b) {
+    const auto [reached, bound] = temperatureTexts(b.reached, b.bound);
+    switch (b.shortfall) {
+    case HeldShortfall::NotCondensed:
+        return "Převedené teplo " + kilowatts(b.duty) + " je menší než teplo " + kilowatts(b.limit) +
+               ", které páry odevzdají ochlazením na rosný bod " + bound +
+               " a kondenzací; model počítá s úplnou kondenzací par.";
+    case HeldShortfall::VapourBelowDew:
+        return "Převedené teplo " + kilowatts(b.duty) + " je menší než teplo " + kilowatts(b.limit) +
+               ", které páry odevzdají kondenzací při rosném bodu a ochlazením kondenzátu na " +
+               temperatureTexts(b.outlet, b.bound).first + "; páry by musely vstupovat při " + reached +
+               ", pod rosným bodem " + bound + ".";
+    case HeldShortfall::CoolantAtCondensing:
+        return "Chladivo by převedené teplo " + kilowatts(b.duty) + " odvedlo ohřátím na " + reached +
+               ", ne pod teplotou kondenzace " + bound + "; pod ní odvede nejvýše " + kilowatts(b.limit) +
+               ".";
+    case HeldShortfall::CoolantNotHeated:
+        return "Chladivo vstupuje při " + bound + " a vystupuje při " + reached + ": neohřívá se.";
+    case HeldShortfall::ColdEnd:
+        if (b.limit > 0.0 && b.duty > b.limit && b.reached < b.bound)
+            return "Převedené teplo " + kilowatts(b.duty) + " je větší než teplo " + kilowatts(b.limit) +
+                   ", které páry odevzdají i s kondenzátem ochlazeným na vstupní teplotu chladiva " + bound +
+                   "; na studeném konci by teplo přecházelo ze studeného proudu do teplého.";
+        return "Chladivo by muselo vstupovat při " + reached + ", tepleji, než vystupuje kondenzát při " +
+               bound + "; na studeném konci by teplo přecházelo ze studeného proudu do teplého.";
+    default:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
+std::string unfixedText(const DesignSolveResult& result) {
+    std::string lines;
+    for (const UnfixedUnknown& u : result.unfixed) {
+        const bool temperature = u.index >= 2 && u.index <= 5;
+        lines += analysisListCaption(u.index) + ": může se změnit " +
+                 (std::isfinite(u.band) ? "o " + (temperature ? platform::format(u.band, "#0.000") + " K"
+                                                              : percent(u.band) + " %")
+                                        : std::string("libovolně")) +
+                 ", aniž se rezidua změní o víc, než dovoluje přesnost řešení." + Crlf;
+        if (result.converged() && u.kept) lines += "Neznámá zůstala na svém odhadu." + Crlf;
+    }
+    return lines;
+}
+
+std::string noSolutionText(const DesignSolveResult& result) {
+    if (result.converged()) return {};
+    if (result.step) {
+        const RateStep& s = *result.step;
+        return "Rovnice výměníku nemají řešení: rovnice prostupu tepla přeskakuje nulu" + Crlf +
+               "při délce trubek " + lengthText(s.lengthAbove) + " m, ploše " +
+               platform::format(s.areaAbove, "#0.000") + " m2 (" + stepCause(s.cause) + ")." + Crlf +
+               "Těsně pod touto délkou je reziduum " + percent(s.residualBelow) + " % tepla, těsně nad ní " +
+               percent(s.residualAbove) + " % tepla." + Crlf;
+    }
+    if (result.impossible)
+        return "Rovnice výměníku nemají fyzikálně možné řešení:" + Crlf + impossibleText(*result.impossible) +
+               Crlf;
+    if (!result.evaluationError.empty())
+        return "Výpočet nenašel řešení: model nelze vyhodnotit v žádném zkoušeném bodě" + Crlf + "(" +
+               result.evaluationError + ")." + Crlf;
+    if (!result.unfixed.empty())
+        return "Rovnice výměníku neurčují neznámou (nebo téměř nezávisí na ní):" + Crlf +
+               unfixedText(result) + "Zvolte jinou neznámou." + Crlf;
+    if (result.unsettled)
+        return "Výpočet nenašel řešení: rezidua rovnic se při opakovaném čtení neustálila" + Crlf +
+               "(koeficienty přestupu tepla kolísají); v posledním bodě je největší reziduum " +
+               percent(result.residual) + " % tepla." + Crlf;
+    if (!result.breach.empty())
+        return "Výpočet nenašel fyzikálně možné řešení rovnic výměníku; hledání skončilo v bodě, kde" + Crlf +
+               result.breach + Crlf;
+    if (result.residual > result.bound)
+        return "Výpočet nenašel řešení rovnic výměníku; v posledním bodě je největší reziduum " +
+               percent(result.residual) + " % tepla" + Crlf + "(řešení je splňuje do " +
+               percent(result.bound) + " %)." + Crlf;
+    return "Výpočet nenašel řešení rovnic výměníku." + Crlf;
+}
+
+std::string analysisPointLine(const DesignSolveResult& result) {
+    if (result.converged()) return {};
+    if (result.step)
+        return "Následující řádek výpočtu nemá řešení, rovnice prostupu tepla přeskakuje nulu při délce "
+               "trubek " +
+               lengthText(result.step->lengthAbove) + " m:" + Crlf;
+    if (result.impossible)
+        return "Následující řádek výpočtu nemá fyzikálně možné řešení: " +
+               impossibleText(*result.impossible) + Crlf;
+    if (!result.breach.empty())
+        return "Následující řádek výpočtu: fyzikálně možné řešení nenalezeno, hledání skončilo v bodě: " +
+               result.breach + Crlf;
+    if (!result.evaluationError.empty())
+        return "Následující řádek výpočtu: model nelze vyhodnotit v žádném zkoušeném bodě (" +
+               result.evaluationError + "):" + Crlf;
+    if (result.ID == platform::Variant(int16_t{0}))
+        return "Následující řádek výpočtu nesplňuje rovnice, reziduum " + percent(result.residual) +
+               " % tepla:" + Crlf;
+    return "Následující řádek výpočtu nekonveroval! ID= " + platform::format(result.ID.toDouble(), "0") +
+           ":" + Crlf;
 }
 
 } // namespace morv

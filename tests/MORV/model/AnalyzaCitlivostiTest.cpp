@@ -195,22 +195,20 @@ TEST_F(Analysis, UnknownTubeFlowGivesThePointsOwnPressureDrop) {
     EXPECT_EQ(s.AnalY[5][1], he().dPtr.toDouble());
 }
 
-TEST_F(Analysis, PointThatDoesNotConvergeHasItsLineBeforeItsRow) {
-    // The area known: a point whose Newton solve stops at its iteration limit has no search on
-    // the tube length behind it.
+TEST_F(Analysis, PointWithoutSolutionHasItsLineBeforeItsRow) {
+    // The area known: five and six times the vapour cannot be condensed by the coolant on it.
     calculate({0, 4, 6});
     const double flow = he().Pl().m(), water = he().Tr().m();
-    program().MaxIter = 1;
-    const morv::AnalysisOutcome out = analyse(1, single(1.5 * flow), single(1.6 * flow), single(0.1 * flow));
+    const morv::AnalysisOutcome out = analyse(1, single(5.0 * flow), single(6.0 * flow), single(1.0 * flow));
     const std::vector<std::string> l = lines(out.table);
     // Neither point is a solution: the charts have none to plot.
     ASSERT_EQ(program().AnalPocBodu, 0);
     ASSERT_EQ(l.size(), 9u) << out.table;
     for (size_t i : {4u, 6u}) {
-        EXPECT_EQ(l[i], "Následující řádek výpočtu nekonveroval! ID= 1:");
+        EXPECT_TRUE(l[i].starts_with("Následující řádek výpočtu")) << l[i];
         EXPECT_TRUE(std::regex_match(l[i + 1], row)) << l[i + 1];
     }
-    // The next point starts again from the estimates, not from the iterate the solver left.
+    // The next point starts again from the estimates, not from the point the search left.
     EXPECT_EQ(he().Tr().m(), water);
 }
 

@@ -221,11 +221,13 @@ TEST_F(DesignSolve, ShellOutletEstimateAboveTheDewPointIsLoweredToIt) {
     });
 }
 
-TEST_F(DesignSolve, IterationLimitLeavesTheResidualsOfTheLastPointButTheEstimatesAndNoPressureDrops) {
-    program().MaxIter = 1;
+// Water that would have to leave above the condensing temperature: no design exists.
+TEST_F(DesignSolve, NoDesignLeavesTheResidualsOfTheLastPointButTheEstimatesAndNoPressureDrops) {
+    he().Ttrubo = 101.0;
+    he().Ttrubi = 91.0;
     const morv::DesignSolveResult r = morv::designSolve(program());
     ASSERT_EQ(r.status, DesignSolveStatus::Solved);
-    EXPECT_EQ(r.ID.toDouble(), 1.0);
+    EXPECT_FALSE(r.converged());
     // The residuals are those of the last point tried, which the vector keeps.
     VArray x(0, 9), F(0, 3), z(0, 10);
     for (int16_t i = 1; i <= 8; ++i)
@@ -235,7 +237,6 @@ TEST_F(DesignSolve, IterationLimitLeavesTheResidualsOfTheLastPointButTheEstimate
     for (int i = 1; i <= 3; ++i)
         EXPECT_EQ(program().Rezidua(i).toDouble(), F(i).toDouble()) << i;
     // The fields show the estimates again: nothing tried is a result.
-    EXPECT_NE(program().VektorX(1).toDouble(), 50.0);
     EXPECT_EQ(he().Tr().m(), 50.0);
     EXPECT_TRUE(he().dPtr.isEmpty());
     EXPECT_TRUE(he().dPpl.isEmpty());
@@ -272,37 +273,45 @@ TEST_F(DesignSolve, AnalysisPointComputesThePressureDropsAlsoWithoutConvergence)
     const double water = he().Tr().m();
     he().dPtr = Variant();
     he().dPpl = Variant();
-    he().Pl().m(2.0);
-    program().MaxIter = 1;
+    // Water heated past the condensing temperature: no design.
+    he().Ttrubi = 91.0;
+    he().Ttrubo = 101.0;
     const morv::DesignSolveResult r = morv::designSolve(program(), DesignSolveKind::AnalysisPoint);
-    EXPECT_EQ(r.ID.toDouble(), 1.0);
+    EXPECT_FALSE(r.converged());
     EXPECT_GT(he().dPtr.toDouble(), 0.0);
     EXPECT_GT(he().dPpl.toDouble(), 0.0);
     EXPECT_TRUE(program().Rezidua(1).isEmpty());
-    // The last iterate stands in the fields, as the pressure drops used it.
+    // The best point tried stands in the fields, as the pressure drops used it: here the
+    // point the analysis started from, with its water flow.
     EXPECT_EQ(he().Tr().m(), he().xx(1).toDouble());
-    EXPECT_NE(he().Tr().m(), water);
+    EXPECT_EQ(he().Tr().m(), water);
 }
 
-TEST_F(DesignSolve, PropertyErrorEndsTheSolveBeforeTheWriteBack) {
+// An error of the property library or of the arithmetic at every point the search tries is no
+// error of the calculation but its reason for finding no solution; the fields keep the estimates.
+TEST_F(DesignSolve, ErrorAtEveryPointTriedIsTheReasonForNoSolution) {
     // The steam's viscosity has a value at its mean temperature, not at the wall the
     // condensation coefficient asks for in the solve.
     shell->etag = [](double T) {
         if (T != 273.15 + 97.5) platform::raise(kwelar::ChybaVypoctu, "KWELAR - ETAG");
         return 1.2e-5;
     };
-    EXPECT_RUNTIME_ERROR(morv::designSolve(program()), kwelar::ChybaVypoctu);
+    const morv::DesignSolveResult r = morv::designSolve(program());
+    EXPECT_FALSE(r.converged());
+    EXPECT_NE(r.evaluationError.find("KWELAR - ETAG"), std::string::npos) << r.evaluationError;
     EXPECT_EQ(he().Tr().m(), 50.0);
     EXPECT_EQ(static_cast<float>(he().Q), 2.2e6f);
 }
 
-TEST_F(DesignSolve, ResidualThatIsNotANumberIsAnErrorNeverAConvergedSolve) {
+TEST_F(DesignSolve, ResidualThatIsNotANumberIsNeverAConvergedSolve) {
     // The latent heat has a value at the mean temperature, not at the dew point where the
     // condensation coefficient asks for it in the solve.
     shell->dhvw = [](double T) {
         return T == 273.15 + 97.5 ? hfg : std::numeric_limits<double>::quiet_NaN();
     };
-    EXPECT_RUNTIME_ERROR(morv::designSolve(program()), platform::err::Overflow);
+    const morv::DesignSolveResult r = morv::designSolve(program());
+    EXPECT_FALSE(r.converged());
+    EXPECT_FALSE(r.evaluationError.empty());
     EXPECT_EQ(he().Tr().m(), 50.0);
 }
 

@@ -1,21 +1,33 @@
-// The rule that a design solve accepts only a physical design, tested on a sweep beyond the
-// sample tasks and the catalogue: seeded random constructions, condensing substances and
-// mixtures of the database, pressures, inerts, the methods and every choice of unknowns. Each
-// configuration is solved, solved again from its own result as the window shows it, and solved
-// once more after loading it anew. Every result the solve calls converged is read by a checker
-// of this file, independent of the solve: its equations hold, its quantities are those of an
-// apparatus, its streams are heated and cooled as the solve assumed, the vapour condenses and
-// nothing freezes.
+// The rule that a design solve finds the physical design where one exists and claims nothing
+// else, on a sweep beyond the sample tasks and the catalogue: seeded random condensers
+// (constructions, condensing substances and mixtures, pressures, inerts, methods; vapour entering
+// at its dew point as the model holds it and as the window shows it, condensate leaving near the
+// coolant's inlet or at the dew point, coolant leaving near its boiling point). The oracle of this
+// file finds each condenser's design by its own fixed-point iteration on the model's residuals;
+// every choice of three unknowns is then set off that design, with mild, rough or the sample's
+// estimates, and pressed as the window presses the calculation: first, again from the result as
+// the window shows it, again from the result as it is, and after a fresh load. A checker of this
+// file, written from the physics and not from the program's conditions, judges every design a
+// solve claims; a design the oracle knows and the first press does not find is missed. A duty
+// above what the vapour can give above the coolant's inlet has no design, and no claim may cross
+// at the cold end.
+//
+// MORV_SWEEP_SIZE sets the number of condensers of a private run, MORV_SWEEP_SEED another seed;
+// MORV_SWEEP_CASE=<condenser>:<choice> (the choice as its three IPOM digits, 23 for 0, 2, 3)
+// prints what each press of one case gives, MORV_SWEEP_EXAMPLES more examples of each fault.
 
 #include "BuiltDatabaseSupport.h"
 #include "SolveSupport.h"
 #include "TestSupport.h"
 
+#include "MORV/model/DesignConditions.h"
 #include "MORV/model/DesignSolve.h"
 #include "MORV/model/ProgramState.h"
+#include "MORV/model/SolutionSearch.h"
 #include "MORV/model/TARMMORV.h"
 #include "MORV/model/TARMST.h"
 #include "MORV/model/TaskCommands.h"
+#include "MORV/model/Vysledky.h"
 #include "Platform/Conversions.h"
 #include "Platform/RunTimeError.h"
 #include "ToviC/Tovi.h"
@@ -24,6 +36,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <map>
@@ -31,7 +44,6 @@
 #include <random>
 #include <sstream>
 #include <string>
-#include <tuple>
 #include <vector>
 
 using morv::program;
@@ -39,16 +51,13 @@ using platform::Variant;
 
 namespace {
 
-// ---- Size of the sweep -------------------------------------------------------------------------
+// ---- Size and seed -------------------------------------------------------------------------------
 
-//! Configurations of the sweep in a CI run, each solved for every choice of unknowns. A private
-//! long run sets more with the environment variable MORV_SWEEP_SIZE (a number of
-//! configurations; the first ones are those of the CI run).
-constexpr int sweepConfigurations = 480;
-//! The seed of the configurations.
-constexpr uint32_t sweepSeed = 20250611u;
+//! Condensers of a CI run; MORV_SWEEP_SIZE sets more for a private run, MORV_SWEEP_SEED another
+//! seed (a held-out sweep).
+constexpr int defaultSize = 240;
+constexpr uint32_t defaultSeed = 20261212u;
 
-//! The sweep takes every n-th of its configurations in a build with the sanitizers.
 #ifdef MORV_SANITIZED
 constexpr int sanitizedThinning = 8;
 #else
@@ -56,188 +65,97 @@ constexpr int sanitizedThinning = 1;
 #endif
 
 int sweepSize() {
-    int n = sweepConfigurations;
-    if (const char* text = std::getenv("MORV_SWEEP_SIZE")) n = std::max(n, std::atoi(text));
-    return n;
+    if (const char* text = std::getenv("MORV_SWEEP_SIZE")) return std::max(1, std::atoi(text));
+    return defaultSize;
 }
 
-// ---- What the checker holds to -----------------------------------------------------------------
-
-constexpr double smallestFlow = 0.0003; //!< [kg/s], as the calculation refuses below it
-constexpr double smallestArea = 0.02;   //!< [m2]
-constexpr double shortestTube = 0.05;   //!< [m]
-//! Largest residual of a solution [-] of the duty, read here independently of the solve's own
-//! reading: 1 % over the solve's bound, what two readings of the settling coefficients differ by.
-constexpr double residualBound = 1.01e-4;
-constexpr double inertResidualBound = 5.05e-4; //!< the same with inerts above 0.05
-//! A temperature compared with a dew point or a melting point in double precision is held in a
-//! single-precision field: this much below counts as equal [K].
-constexpr double temperatureSlack = 1e-3;
+uint32_t sweepSeed() {
+    if (const char* text = std::getenv("MORV_SWEEP_SEED"))
+        return static_cast<uint32_t>(std::strtoul(text, nullptr, 10));
+    return defaultSeed;
+}
 
 morv::TARMST& he() {
     return program().Vymenik();
 }
 
-//! The lowest melting point of the stream's components [°C].
-double lowestMeltingPoint(morv::Proud& stream) {
-    kwelar::Smes& s = stream.S();
-    double lowest = 1e300;
-    for (int16_t i = 1; i <= s.Nsloz().toInteger(); ++i)
-        lowest = std::min(lowest, s.TtaniC(i).toDouble());
-    return lowest;
-}
+// ---- Condensers ------------------------------------------------------------------------------------
 
-//! The first condition of a physical design that the model's state after a converged solve
-//! breaks, as "<condition>: <values>"; "" when it breaks none. The conditions:
-//!  - residual: the three equations hold, read once the coefficients have settled;
-//!  - flow, duty, area, length: quantities an apparatus can have;
-//!  - stream types: each stream heated or cooled as the solve assumed (TrTyp, PlTyp), by the rule
-//!    of the display (outlet warmer than inlet: heated), one heated and one cooled;
-//!  - dew point: the condensing stream enters at or above its dew point;
-//!  - coolant inlet: the heated stream enters colder than the condensing one;
-//!  - coolant outlet: the heated stream leaves colder than the condensing one enters;
-//!  - melting: no stream temperature below the lowest melting point of its components.
-std::string physicalBreach() {
-    morv::TARMST& m = he();
-    const double flows[2] = {m.Tr().m(), m.Pl().m()};
-    const double tubeIn = m.Ttrubi, tubeOut = m.Ttrubo, shellIn = m.Tplasti, shellOut = m.Tplasto;
-    const double Q = m.Q, area = m.Plocha, L = m.L;
-    const int assumedTube = m.TrTyp, assumedShell = m.PlTyp;
-    const double tubeDew = m.TrbT.toDouble(), shellDew = m.TrbP.toDouble();
-    const double tubeMelting = lowestMeltingPoint(m.Tr()), shellMelting = lowestMeltingPoint(m.Pl());
-    const bool manyInerts = program().Kondenzator().Xinert > 0.05f;
-
-    std::ostringstream why;
-    why.precision(7);
-    const double residual = morvtest::settledResidual();
-    if (residual > (manyInerts ? inertResidualBound : residualBound)) {
-        why << "residual: " << residual << " of the duty";
-        return why.str();
-    }
-    if (flows[0] < smallestFlow || flows[1] < smallestFlow) {
-        why << "flow: tubes " << flows[0] << ", shell " << flows[1] << " kg/s";
-        return why.str();
-    }
-    if (!(Q > 0.0)) {
-        why << "duty: " << Q << " W";
-        return why.str();
-    }
-    if (area < smallestArea) {
-        why << "area: " << area << " m2";
-        return why.str();
-    }
-    if (L < shortestTube) {
-        why << "length: " << L << " m";
-        return why.str();
-    }
-    const int tubeType = static_cast<float>(tubeOut - tubeIn) > 0.0f ? 1 : -1;
-    const int shellType = static_cast<float>(shellOut - shellIn) > 0.0f ? 1 : -1;
-    if (tubeType != assumedTube || shellType != assumedShell || tubeType * shellType > 0) {
-        why << "stream types: assumed tubes " << assumedTube << ", shell " << assumedShell
-            << "; the temperatures give tubes " << tubeType << " (" << tubeIn << " -> " << tubeOut
-            << " C), shell " << shellType << " (" << shellIn << " -> " << shellOut << " C)";
-        return why.str();
-    }
-    const bool shellCondenses = shellType == -1;
-    const double condensingIn = shellCondenses ? shellIn : tubeIn;
-    const double dew = shellCondenses ? shellDew : tubeDew;
-    const double coolantIn = shellCondenses ? tubeIn : shellIn;
-    const double coolantOut = shellCondenses ? tubeOut : shellOut;
-    if (condensingIn < dew - temperatureSlack) {
-        why << "dew point: the " << (shellCondenses ? "shell" : "tube") << " stream enters at "
-            << condensingIn << " C below its dew point " << dew << " C";
-        return why.str();
-    }
-    if (!(coolantIn < condensingIn)) {
-        why << "coolant inlet: " << coolantIn << " C, the condensing stream enters at " << condensingIn
-            << " C";
-        return why.str();
-    }
-    if (!(coolantOut < condensingIn)) {
-        why << "coolant outlet: " << coolantOut << " C, the condensing stream enters at " << condensingIn
-            << " C";
-        return why.str();
-    }
-    for (const auto& [name, T, melting] :
-         {std::tuple{"tube inlet", tubeIn, tubeMelting}, std::tuple{"tube outlet", tubeOut, tubeMelting},
-          std::tuple{"shell inlet", shellIn, shellMelting},
-          std::tuple{"shell outlet", shellOut, shellMelting}}) {
-        if (T < melting - temperatureSlack) {
-            why << "melting: " << name << " " << T << " C below the melting point " << melting << " C";
-            return why.str();
-        }
-    }
-    return {};
-}
-
-//! The condition's name of a breach text.
-std::string conditionOf(const std::string& breach) {
-    return breach.substr(0, breach.find(':'));
-}
-
-// ---- Configurations ----------------------------------------------------------------------------
-
-//! A condensing substance or mixture of the database: up to two substance numbers and the mole
-//! fraction of the first.
+//! A condensing substance or mixture of the database: substance numbers and mole fractions.
 struct Condensing {
     const char* name;
-    std::array<int16_t, 2> substances;
-    double firstFraction;
+    std::array<int16_t, 3> substances;
+    std::array<double, 3> fractions;
 };
 
 // Numbers of data/substances/substances.tsv.
-const std::array<Condensing, 8> condensingStreams = {{
-    {"methanol", {23, 0}, 1.0},
-    {"ethanol", {24, 0}, 1.0},
-    {"steam", {1, 0}, 1.0},
-    {"benzene", {30, 0}, 1.0},
-    {"toluene", {31, 0}, 1.0},
-    {"acetone", {28, 0}, 1.0},
-    {"methanol-water 0.6", {23, 1}, 0.6},
-    {"hexane-heptane 0.5", {18, 19}, 0.5},
+const std::array<Condensing, 14> condensingStreams = {{
+    {"methanol", {23, 0, 0}, {1, 0, 0}},
+    {"ethanol", {24, 0, 0}, {1, 0, 0}},
+    {"steam", {1, 0, 0}, {1, 0, 0}},
+    {"benzene", {30, 0, 0}, {1, 0, 0}},
+    {"toluene", {31, 0, 0}, {1, 0, 0}},
+    {"acetone", {28, 0, 0}, {1, 0, 0}},
+    {"methyl ethyl ketone", {29, 0, 0}, {1, 0, 0}},
+    {"cyclohexane", {37, 0, 0}, {1, 0, 0}},
+    {"1-propanol", {25, 0, 0}, {1, 0, 0}},
+    {"methanol-water 0.6", {23, 1, 0}, {0.6, 0.4, 0}},
+    {"hexane-heptane 0.5", {18, 19, 0}, {0.5, 0.5, 0}},
+    {"acetone-toluene 0.7", {28, 31, 0}, {0.7, 0.3, 0}},
+    {"acetone-methanol-ethanol", {28, 23, 24}, {0.4, 0.35, 0.25}},
+    {"benzene-toluene 0.5", {30, 31, 0}, {0.5, 0.5, 0}},
 }};
 
-//! One configuration of the sweep: the sample task it starts from (horizontal: vapour in the
-//! shell, water in the tubes; vertical: vapour in the tubes, water in the shell), its
-//! construction, the condensing stream, the method, the inerts and what sets the estimates.
+//! What the condenser's operating point stresses.
+enum class Variant_ {
+    Plain,        //!< superheated or saturated vapour, subcooled condensate
+    DewStored,    //!< the vapour enters at its dew point as the model holds it
+    DewShown,     //!< the vapour enters at its dew point as the window shows it
+    NearFullDuty, //!< the condensate leaves just above the coolant's inlet
+    OutletAtDew,  //!< the condensate leaves at the dew point; typed above it where known
+    NearBubble,   //!< the coolant, water at a low pressure, leaves just below its boiling point
+};
+constexpr const char* variantNames[] = {"plain",          "dew stored",    "dew shown",
+                                        "near full duty", "outlet at dew", "near bubble"};
+
 struct Configuration {
-    int index;
-    bool vertical;
-    int condensing;
-    double pressure; // [Pa] of the condensing stream
-    float inerts;
-    int16_t method;
-    double alfaiK, alfaoK; // [W/m2/K] of method 4
-    // Construction [m] and counts.
-    double Dplast, Dtrubo, Dtrubi, L, sT, sL, dPrep, hPrep, NstredL, Zneci, Zneco;
-    int16_t Ntrub, Chod, NstredT;
-    // Operating point: the vapour's superheat and the condensate's subcooling [K], the coolant's
-    // inlet and rise [°C, K] and the heat flux of the estimates [W/m2].
-    double superheat, subcooling, coolantIn, coolantRise, heatFlux;
+    int index = 0;
+    bool vertical = false; //!< the vapour in the tubes
+    int condensing = 0;
+    double pressure = 0;        //!< of the vapour [Pa]
+    double coolantPressure = 0; //!< [Pa]; 0 the file's
+    float inerts = 0;
+    int16_t method = 1;
+    double alfaiK = 0, alfaoK = 0;
+    double Dplast = 0, Dtrubo = 0, Dtrubi = 0, L = 0, sT = 0, sL = 0, dPrep = 0, hPrep = 0, NstredL = 0;
+    double Zneci = 0, Zneco = 0;
+    int16_t Ntrub = 0, Chod = 0, NstredT = 0;
+    Variant_ variant = Variant_::Plain;
+    double superheat = 0, subcooling = 0, coolantIn = 0, coolantRise = 0, heatFlux = 0, nearBubble = 0;
+    uint32_t estimateSeed = 0;
 };
 
-//! The value rounded to the given decimals, as a user types it.
 double decimals(double x, int n) {
     const double scale = std::pow(10.0, n);
     return std::round(x * scale) / scale;
 }
 
-std::vector<Configuration> configurations(int count) {
-    std::mt19937 gen(sweepSeed);
+std::vector<Configuration> configurations(int count, uint32_t seed) {
+    std::mt19937 gen(seed);
     auto uniform = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(gen); };
     auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(gen); };
     const double tubes[] = {0.016, 0.020, 0.025, 0.032, 0.038};
-    const double pressures[] = {0.5e5, 1.01325e5, 2e5, 4e5};
-    const float inerts[] = {0.0f, 0.02f, 0.06f};
+    const double pressures[] = {0.415e5, 0.5e5, 1.01325e5, 2e5, 4e5};
+    const float inerts[] = {0.0f, 0.0f, 0.02f, 0.06f};
     const int16_t passes[] = {1, 2, 4};
     std::vector<Configuration> v;
     for (int i = 0; i < count; ++i) {
-        Configuration c{};
+        Configuration c;
         c.index = i;
         c.vertical = pick(2) == 1;
         c.condensing = pick(static_cast<int>(condensingStreams.size()));
-        c.pressure = pressures[pick(4)];
-        c.inerts = inerts[pick(3)];
+        c.pressure = pressures[pick(5)];
+        c.inerts = inerts[pick(4)];
         c.method = static_cast<int16_t>(1 + pick(4));
         c.alfaiK = decimals(uniform(300.0, 3000.0), 0);
         c.alfaoK = decimals(uniform(300.0, 3000.0), 0);
@@ -246,7 +164,6 @@ std::vector<Configuration> configurations(int count) {
         c.Dtrubi = decimals(c.Dtrubo - 2.0 * uniform(0.0012, 0.0026), 4);
         c.sT = decimals(c.Dtrubo * uniform(1.25, 1.5), 4);
         c.sL = decimals(c.sT * 0.866, 4);
-        // Tubes of a triangular layout fill about 0.9 of the shell's circle.
         const double most = 0.9 * 0.785 * c.Dplast * c.Dplast / (0.866 * c.sT * c.sT);
         c.Ntrub = static_cast<int16_t>(std::max(4.0, std::floor(most * uniform(0.4, 0.95))));
         c.Chod = passes[pick(3)];
@@ -257,11 +174,22 @@ std::vector<Configuration> configurations(int count) {
         c.L = decimals(uniform(1.0, 6.0), 2);
         c.Zneci = decimals(uniform(0.0, 0.0004), 6);
         c.Zneco = decimals(uniform(0.0, 0.0002), 6);
+        c.variant = static_cast<Variant_>(pick(6));
         c.superheat = pick(2) == 0 ? 0.0 : decimals(uniform(0.0, 8.0), 1);
         c.subcooling = decimals(uniform(0.5, 8.0), 1);
         c.coolantIn = decimals(uniform(5.0, 35.0), 1);
         c.coolantRise = decimals(uniform(4.0, 15.0), 1);
         c.heatFlux = uniform(5e3, 4e4);
+        c.nearBubble = uniform(0.0, 1.5);
+        c.estimateSeed = static_cast<uint32_t>(gen());
+        if (c.variant == Variant_::NearBubble) {
+            // A vapour well above the boiling point of the coolant.
+            const int hot[] = {2, 4, 8, 10};
+            c.condensing = hot[pick(4)];
+            c.pressure = pressures[3 + pick(2)];
+            const double coolant[] = {0.3e5, 0.5e5, 0.7e5};
+            c.coolantPressure = coolant[pick(3)];
+        }
         v.push_back(c);
     }
     return v;
@@ -269,46 +197,152 @@ std::vector<Configuration> configurations(int count) {
 
 std::string describe(const Configuration& c) {
     std::ostringstream s;
-    s << "configuration " << c.index << " (" << (c.vertical ? "vertical, vapour in the tubes" : "horizontal")
-      << ", " << condensingStreams[size_t(c.condensing)].name << " at " << c.pressure / 1e5 << " bar, inerts "
-      << c.inerts << ", method " << c.method;
+    s << "condenser " << c.index << " (" << (c.vertical ? "vertical, vapour in the tubes" : "horizontal")
+      << ", " << condensingStreams[size_t(c.condensing)].name << " at " << c.pressure / 1e5 << " bar, "
+      << variantNames[int(c.variant)] << ", inerts " << c.inerts << ", method " << c.method;
     if (c.method == 4) s << " " << c.alfaiK << "/" << c.alfaoK;
-    s << ", shell " << c.Dplast << " m, " << c.Ntrub << " tubes " << c.Dtrubo << "/" << c.Dtrubi << " x "
-      << c.L << " m, " << c.Chod << " passes)";
+    s << ", shell " << c.Dplast << " m, " << c.Ntrub << " tubes " << c.Dtrubo << "/" << c.Dtrubi << ", "
+      << c.Chod << " passes)";
     return s.str();
 }
 
-//! The mixture of the stream: the substances of c, its mole and mass fractions.
 void setComposition(morv::Proud& stream, const Condensing& c) {
     kwelar::Smes& s = stream.S();
-    const int n = c.substances[1] != 0 ? 2 : 1;
-    for (int16_t i = 1; i <= 2; ++i)
+    int n = 0;
+    while (n < 3 && c.substances[size_t(n)] != 0)
+        ++n;
+    for (int16_t i = 1; i <= 4; ++i)
         s.ZapisNslozky(i, i <= n ? c.substances[size_t(i - 1)] : int16_t{0});
-    s.ZapisNslozky(3, 0);
     ASSERT_EQ(s.Inikwl().toInteger(), n) << c.name;
-    const double x[2] = {c.firstFraction, 1.0 - c.firstFraction};
     double mass = 0.0;
     for (int16_t i = 1; i <= n; ++i)
-        mass += x[i - 1] * s.Bod(i, 1);
-    for (int16_t i = 1; i <= 2; ++i) {
-        stream.Xm(i, i <= n ? x[i - 1] : 0.0);
-        stream.Xh(i, i <= n ? x[i - 1] * s.Bod(i, 1) / mass : 0.0);
+        mass += c.fractions[size_t(i - 1)] * s.Bod(i, 1);
+    for (int16_t i = 1; i <= 3; ++i) {
+        stream.Xm(i, i <= n ? c.fractions[size_t(i - 1)] : 0.0);
+        stream.Xh(i, i <= n ? c.fractions[size_t(i - 1)] * s.Bod(i, 1) / mass : 0.0);
     }
 }
 
-using morvtest::MainQuantities;
+// ---- The oracle's physics ------------------------------------------------------------------------------
 
-//! The stream types as a press of the calculation sets them from the temperatures.
-void streamTypesAsAPress() {
-    he().IPOM(8, 0);
-    morv::streamTypesFromTemperatures(he());
+//! The sides of a condenser as the configuration builds it.
+struct Sides {
+    bool vertical;
+    morv::Proud& vapour() const { return vertical ? he().Tr() : he().Pl(); }
+    morv::Proud& coolant() const { return vertical ? he().Pl() : he().Tr(); }
+    bool coolantLiquid() const { return vertical ? he().PlastKap : he().TrubKap; }
+    morv::Single& vapourIn() const { return vertical ? he().Ttrubi : he().Tplasti; }
+    morv::Single& vapourOut() const { return vertical ? he().Ttrubo : he().Tplasto; }
+    morv::Single& coolantIn() const { return vertical ? he().Tplasti : he().Ttrubi; }
+    morv::Single& coolantOut() const { return vertical ? he().Tplasto : he().Ttrubo; }
+    //! IPOM indices of the vapour's and the coolant's flow, inlet and outlet.
+    int16_t vapourFlow() const { return vertical ? 0 : 1; }
+    int16_t coolantFlow() const { return vertical ? 1 : 0; }
+    int16_t vapourInlet() const { return vertical ? 2 : 3; }
+    int16_t vapourOutlet() const { return vertical ? 4 : 5; }
+};
+
+//! The composition array of a stream.
+platform::VArray fractions(morv::Proud& stream) {
+    platform::VArray r(0, 21);
+    const int16_t n = stream.S().Nsloz().toInteger();
+    for (int16_t i = 1; i <= n; ++i)
+        r(i) = Variant(stream.Xm(i));
+    return r;
 }
 
-//! The sample task of c loaded and made the configuration: its construction, the condensing
-//! stream at its pressure, the method and inerts, temperatures about the stream's dew point and
-//! flows, duty and area estimates that balance at the configuration's heat flux; the unknowns
-//! are the file's (the coolant flow, the duty and the area).
-void loadConfiguration(const Configuration& c) {
+//! The dew point [°C] of a stream at its pressure, asked of the property library.
+double dewPoint(morv::Proud& stream) {
+    return stream.S().TRB(Variant(stream.P()), fractions(stream)).toDouble() - 273.15;
+}
+
+//! The bubble point [°C] of a stream at its pressure.
+double bubblePoint(morv::Proud& stream) {
+    return stream.S().TBV(Variant(stream.P()), fractions(stream)).toDouble() - 273.15;
+}
+
+double lowestMeltingPoint(morv::Proud& stream) {
+    kwelar::Smes& s = stream.S();
+    double lowest = 1e300;
+    for (int16_t i = 1; i <= s.Nsloz().toInteger(); ++i)
+        lowest = std::min(lowest, s.TtaniC(i).toDouble());
+    return lowest;
+}
+
+//! Slack of the checker on temperatures [K]: the display's rounding of a temperature.
+constexpr double temperatureSlack = 0.01;
+
+//! Why the model's fields are no physical design of condenser c; "" when they are one.
+std::string physicalBreach(const Configuration& c) {
+    const Sides s{c.vertical};
+    morv::TARMST& m = he();
+    std::ostringstream why;
+    why.precision(8);
+    // The fields as they stand: reading the residuals evaluates the model at its vector.
+    const double flows[2] = {m.Tr().m(), m.Pl().m()};
+    const double Q = m.Q, area = m.Plocha, L = m.L;
+    const double residual = morvtest::settledResidual();
+    const double bound = program().Kondenzator().Xinert > 0.05f ? 5.05e-4 : 1.01e-4;
+    if (!(residual <= bound)) {
+        why << "residual: " << residual << " of the duty";
+        return why.str();
+    }
+    if (!(flows[0] >= 0.0003 && flows[1] >= 0.0003 && Q > 0.0 && area >= 0.02f && L >= 0.05f &&
+          L <= 1000.0)) {
+        why << "size: flows " << flows[0] << ", " << flows[1] << " kg/s, duty " << Q << " W, area " << area
+            << " m2, length " << L << " m";
+        return why.str();
+    }
+    const double dew = dewPoint(s.vapour());
+    const double vIn = s.vapourIn(), vOut = s.vapourOut(), cIn = s.coolantIn(), cOut = s.coolantOut();
+    if (vIn < dew - temperatureSlack) {
+        why << "vapour below its dew point: enters at " << vIn << " C, dew point " << dew << " C";
+        return why.str();
+    }
+    if (vOut > dew + temperatureSlack) {
+        why << "not condensed: leaves at " << vOut << " C above its dew point " << dew << " C";
+        return why.str();
+    }
+    if (!(cOut > cIn)) {
+        why << "coolant not heated: " << cIn << " -> " << cOut << " C";
+        return why.str();
+    }
+    if (!(cOut < dew)) {
+        why << "hot end: the coolant leaves at " << cOut << " C, not below the condensing " << dew << " C";
+        return why.str();
+    }
+    if (vOut < cIn - temperatureSlack) {
+        why << "cold end: the condensate leaves at " << vOut << " C below the coolant's inlet " << cIn
+            << " C";
+        return why.str();
+    }
+    if (s.coolantLiquid()) {
+        const double boiling = bubblePoint(s.coolant());
+        if (cOut > boiling + temperatureSlack) {
+            why << "coolant boils: leaves at " << cOut << " C above its bubble point " << boiling << " C";
+            return why.str();
+        }
+    }
+    const double meltV = lowestMeltingPoint(s.vapour()), meltC = lowestMeltingPoint(s.coolant());
+    if (std::min(vIn, vOut) < meltV - temperatureSlack || std::min(cIn, cOut) < meltC - temperatureSlack) {
+        why << "frozen: vapour side " << std::min(vIn, vOut) << " C (melting " << meltV << "), coolant side "
+            << std::min(cIn, cOut) << " C (melting " << meltC << ")";
+        return why.str();
+    }
+    return {};
+}
+
+std::string conditionOf(const std::string& breach) {
+    return breach.substr(0, breach.find(':'));
+}
+
+// ---- The oracle's design ---------------------------------------------------------------------------------
+
+using morvtest::MainQuantities;
+
+//! The condenser's construction, streams, method and inerts on the sample task of its layout,
+//! with the properties computed; temperatures and flows as the sample's.
+void loadCondenser(const Configuration& c) {
     ASSERT_EQ(morv::loadTask(program(), morvtest::sampleTaskPath(c.vertical ? morvtest::verticalTask
                                                                             : morvtest::sampleTask)),
               0);
@@ -321,61 +355,215 @@ void loadConfiguration(const Configuration& c) {
     m.Dplast = c.Dplast, m.Dtrubo = c.Dtrubo, m.Dtrubi = c.Dtrubi, m.L = c.L, m.Ntrub = c.Ntrub;
     m.Chod = c.Chod, m.sT = c.sT, m.sL = c.sL, m.dPrep = c.dPrep, m.hPrep = c.hPrep, m.NstredT = c.NstredT;
     m.NstredL = c.NstredL, m.Zneci = c.Zneci, m.Zneco = c.Zneco;
-
-    morv::Proud& vapour = c.vertical ? m.Tr() : m.Pl();
-    setComposition(vapour, condensingStreams[size_t(c.condensing)]);
+    const Sides s{c.vertical};
+    setComposition(s.vapour(), condensingStreams[size_t(c.condensing)]);
     if (testing::Test::HasFatalFailure()) return;
-    vapour.P(c.pressure);
+    s.vapour().P(c.pressure);
+    if (c.coolantPressure > 0) s.coolant().P(c.coolantPressure);
+    m.Plocha = static_cast<double>(m.Ntrub) * 3.1415 * m.Dtrubo * m.L;
     k.FyzVlast();
-    const double dew = (c.vertical ? m.TrbT : m.TrbP).toDouble();
-    // The vapour enters at its dew point or above, the water enters at least 20 K and leaves at
-    // least 5 K below it.
-    const double vapourIn = std::ceil((dew + c.superheat) * 10.0) / 10.0;
-    const double vapourOut = decimals(dew - c.subcooling, 1);
-    const double coolantIn = std::min(c.coolantIn, decimals(dew - 20.0, 1));
-    const double coolantOut = std::min(coolantIn + c.coolantRise, decimals(dew - 5.0, 1));
-    (c.vertical ? m.Ttrubi : m.Tplasti) = vapourIn;
-    (c.vertical ? m.Ttrubo : m.Tplasto) = vapourOut;
-    (c.vertical ? m.Tplasti : m.Ttrubi) = coolantIn;
-    (c.vertical ? m.Tplasto : m.Ttrubo) = coolantOut;
-    k.FyzVlast();
+}
 
-    const double area = static_cast<double>(m.Ntrub) * 3.1415 * m.Dtrubo * m.L;
-    const double Q = c.heatFlux * area;
+void streamTypesAsAPress() {
+    he().IPOM(8, 0);
+    morv::streamTypesFromTemperatures(he());
+}
+
+//! The design of condenser c that the oracle finds: the temperatures set by the variant about the
+//! vapour's dew point, the vapour's flow for the configuration's heat flux, and the coolant's
+//! flow, the duty and the tube length that satisfy the three equations, found by a fixed-point
+//! iteration of this file on the model's residuals. None when the iteration finds no design that
+//! the checker takes.
+std::optional<MainQuantities> oracleDesign(const Configuration& c) {
+    loadCondenser(c);
+    if (testing::Test::HasFatalFailure()) return std::nullopt;
+    const Sides s{c.vertical};
+    morv::TARMST& m = he();
+    const double dew = dewPoint(s.vapour());
+    if (!(dew > -100.0)) return std::nullopt;
+    tovi::Tovi& t = program().Prevodnik();
+    const auto shown = [&](double x) { return platform::regionalNumber(t.RoundX(Variant(x)).toString()); };
+
+    double vIn = std::ceil((dew + c.superheat) * 10.0) / 10.0;
+    double cIn = std::min(c.coolantIn, decimals(dew - 20.0, 1));
+    double cOut = std::min(cIn + c.coolantRise, decimals(dew - 5.0, 1));
+    double vOut = decimals(dew - c.subcooling, 1);
+    switch (c.variant) {
+    case Variant_::DewStored:
+        vIn = static_cast<float>(dew);
+        break;
+    case Variant_::DewShown:
+        vIn = shown(static_cast<float>(dew));
+        break;
+    case Variant_::NearFullDuty:
+        vOut = cIn + decimals(0.05 + c.subcooling / 8.0, 2);
+        break;
+    case Variant_::OutletAtDew:
+        vOut = static_cast<float>(dew);
+        break;
+    case Variant_::NearBubble: {
+        const double boiling = bubblePoint(s.coolant());
+        cOut = std::min(boiling - c.nearBubble, dew - 3.0);
+        cIn = cOut - c.coolantRise;
+        vOut = std::max(vOut, cIn + 1.0);
+        break;
+    }
+    default:
+        break;
+    }
+    s.vapourIn() = static_cast<float>(vIn);
+    s.vapourOut() = static_cast<float>(vOut);
+    s.coolantIn() = static_cast<float>(cIn);
+    s.coolantOut() = static_cast<float>(cOut);
+    program().Kondenzator().FyzVlast();
     const double latent = std::max(1e5, (c.vertical ? m.dHTr : m.dHPl).toDouble());
-    vapour.m(decimals(Q / latent, 4));
-    (c.vertical ? m.Pl() : m.Tr()).m(decimals(Q / (4180.0 * (coolantOut - coolantIn)), 3));
-    m.Q = decimals(Q, -2);
-    m.Plocha = area;
-    streamTypesAsAPress();
+
+    // The vapour's flow for the heat flux at the construction's length; the length the design
+    // comes to moves it once more into 0.5 to 12 m.
+    double Q = c.heatFlux * m.Plocha;
+    double vapourFlow = Q / latent;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        s.vapour().m(vapourFlow);
+        double coolantFlow = Q / (4180.0 * (cOut - cIn));
+        double L = m.L;
+        platform::VArray x(0, 9), F(0, 3), z(0, 10);
+        Variant n(int16_t{3});
+        for (int16_t i = 0; i <= 7; ++i)
+            m.IPOM(i, 0);
+        m.IPOM(s.coolantFlow(), 1), m.IPOM(6, 1), m.IPOM(7, 1);
+        streamTypesAsAPress();
+        morv::startCoefficients(m);
+        bool settled = false;
+        for (int it = 0; it < 400 && !settled; ++it) {
+            x(1) = Variant(c.vertical ? vapourFlow : coolantFlow);
+            x(2) = Variant(c.vertical ? coolantFlow : vapourFlow);
+            x(3) = Variant(static_cast<double>(m.Ttrubi)), x(4) = Variant(static_cast<double>(m.Tplasti));
+            x(5) = Variant(static_cast<double>(m.Ttrubo)), x(6) = Variant(static_cast<double>(m.Tplasto));
+            x(7) = Variant(Q / 1e4);
+            x(8) = Variant(L);
+            try {
+                program().Kondenzator().FUN(x, F, n, z);
+            } catch (const platform::RunTimeError&) {
+                return std::nullopt;
+            }
+            const double F1 = F(1).toDouble(), F2 = F(2).toDouble(), F3 = F(3).toDouble();
+            const double coolantF = c.vertical ? F2 : F1, vapourF = c.vertical ? F1 : F2;
+            // The vapour's heat is the duty; the coolant's flow and the length scale to carry it.
+            const double heat = vapourF + Q;
+            const double newFlow = coolantFlow * heat / (coolantF + Q);
+            const double newL = L * heat / (F3 + Q);
+            settled = std::fabs(vapourF) <= 1e-7 * Q && std::fabs(coolantF) <= 1e-7 * Q &&
+                      std::fabs(F3) <= 1e-7 * Q;
+            Q = heat, coolantFlow = newFlow, L = newL;
+            if (!(Q > 0 && coolantFlow > 0 && L > 0 && std::isfinite(L))) return std::nullopt;
+        }
+        if (!settled) return std::nullopt;
+        if (L < 0.5 || L > 12.0) {
+            vapourFlow *= std::clamp(4.0 / L, 0.05, 20.0);
+            Q *= std::clamp(4.0 / L, 0.05, 20.0);
+            continue;
+        }
+        s.coolant().m(coolantFlow);
+        m.Q = Q;
+        m.L = L;
+        m.Plocha = static_cast<double>(m.Ntrub) * 3.1415 * m.Dtrubo * L;
+        for (int16_t i = 1; i <= 8; ++i)
+            m.xx(i, x(i));
+        // The fields hold the design; the model holds its last evaluation at it.
+        if (!physicalBreach(c).empty()) return std::nullopt;
+        return MainQuantities::now();
+    }
+    return std::nullopt;
 }
 
-//! The inputs of one solve: a configuration and, for a choice of unknowns other than the file's,
-//! the quantities it starts from and the choice.
-struct Inputs {
-    const Configuration* configuration;
-    std::optional<MainQuantities> start;
-    morvtest::UnknownFlags choice{};
-};
-
-void loadInputs(const Inputs& in) {
-    loadConfiguration(*in.configuration);
-    if (testing::Test::HasFatalFailure() || !in.start) return;
-    in.start->restore();
-    morvtest::chooseUnknowns(he(), in.choice);
-    streamTypesAsAPress();
+//! The structure of a choice of unknowns: "weak" where two of the vapour's quantities are unknown
+//! with the coolant's side short of a second unknown.
+std::string choiceClass(const Configuration& c, const morvtest::UnknownFlags& choice) {
+    const Sides s{c.vertical};
+    int nv = 0, nc = 0, q = 0;
+    for (int16_t i : choice) {
+        if (i == 6)
+            ++q;
+        else if (i == s.vapourFlow() || i == s.vapourInlet() || i == s.vapourOutlet())
+            ++nv;
+        else
+            ++nc;
+    }
+    return nv == 2 ? "weak" : "posed";
 }
 
-std::string describe(const Inputs& in) {
-    std::string s = describe(*in.configuration) + ", unknowns ";
+// ---- The presses
+// --------------------------------------------------------------------------------------------
+
+//! How the estimates of the unknowns are set off the design.
+enum class Estimates { Mild, Rough, Loaded };
+
+//! The inputs of one choice of unknowns: the design's values, the unknowns' estimates set off them.
+void setInputs(const Configuration& c, const MainQuantities& design, const morvtest::UnknownFlags& choice,
+               Estimates estimates, double dutyFactor = 1.0) {
+    loadCondenser(c);
+    if (testing::Test::HasFatalFailure()) return;
+    const MainQuantities loaded = MainQuantities::now();
+    design.restore();
+    morv::TARMST& m = he();
+    m.Q = dutyFactor * m.Q;
+    const Sides s{c.vertical};
+    std::mt19937 gen(c.estimateSeed +
+                     7919u * static_cast<uint32_t>(choice[0] * 64 + choice[1] * 8 + choice[2]));
+    auto uniform = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(gen); };
     for (int16_t i = 0; i <= 7; ++i)
-        if (he().IPOM(i) == 1) s += std::to_string(i);
-    return s;
+        m.IPOM(i, 0);
+    for (const int16_t i : choice) {
+        m.IPOM(i, 1);
+        const double flowFactor = estimates == Estimates::Mild ? 1.2 : uniform(0.5, 2.0);
+        const double shift = estimates == Estimates::Mild ? 1.0 : uniform(0.0, 8.0);
+        switch (i) {
+        case 0:
+            m.Tr().m(estimates == Estimates::Loaded ? loaded.flows[0] : flowFactor * m.Tr().m());
+            break;
+        case 1:
+            m.Pl().m(estimates == Estimates::Loaded ? loaded.flows[1] : flowFactor * m.Pl().m());
+            break;
+        case 6:
+            m.Q = estimates == Estimates::Loaded
+                      ? 1.1e6f
+                      : (estimates == Estimates::Mild ? 1.2f : float(uniform(0.6, 1.6))) * m.Q;
+            break;
+        case 7:
+            m.Plocha = estimates == Estimates::Loaded
+                           ? loaded.area
+                           : (estimates == Estimates::Mild ? 0.8f : float(uniform(0.5, 2.0))) * m.Plocha;
+            break;
+        default:
+            break;
+        }
+        // Temperatures as an engineer estimates them: the roles of the streams kept, the vapour
+        // entering at its dew point or above, the coolant heated below the condensing
+        // temperature; whole degrees for the loaded kind.
+        const double dew = dewPoint(s.vapour());
+        const auto round = [&](double T) { return estimates == Estimates::Loaded ? std::round(T) : T; };
+        if (i == s.vapourInlet())
+            s.vapourIn() = std::max(round(s.vapourIn() + shift), std::ceil(dew * 10.0) / 10.0);
+        if (i == s.vapourOutlet())
+            s.vapourOut() = std::min(round(s.vapourOut() - shift), static_cast<double>(s.vapourIn()) - 0.5);
+        const bool coolantIn = i == (c.vertical ? 3 : 2), coolantOut = i == (c.vertical ? 5 : 4);
+        if (coolantIn)
+            s.coolantIn() = std::min(round(s.coolantIn() - shift), static_cast<double>(s.coolantOut()) - 0.5);
+        if (coolantOut)
+            s.coolantOut() =
+                std::clamp(round(s.coolantOut() + (estimates == Estimates::Mild ? -1.0 : uniform(-8.0, 8.0))),
+                           static_cast<double>(s.coolantIn()) + 0.5, dew - 0.5);
+    }
+    // A condensate's outlet typed above its dew point, below the vapour's inlet.
+    if (c.variant == Variant_::OutletAtDew && m.IPOM(s.vapourOutlet()) == 0 &&
+        s.vapourIn() > s.vapourOut() + 0.05f)
+        s.vapourOut() =
+            s.vapourOut() + static_cast<float>(uniform(0.2, 0.9) * (s.vapourIn() - s.vapourOut()));
+    streamTypesAsAPress();
+    program().Kondenzator().FyzVlast();
 }
 
-//! The result in the boxes of the window and read back from them, as the next press of the
-//! calculation reads it: the area of the tube length, each main quantity and the tube length
-//! rounded as the window shows them (the duty in kW), and the stream types of the temperatures.
+//! The result in the boxes of the window and read back from them, as the next press reads it.
 void resultAsTheWindowShowsIt() {
     morv::TARMST& m = he();
     tovi::Tovi& t = program().Prevodnik();
@@ -386,171 +574,283 @@ void resultAsTheWindowShowsIt() {
     m.Pl().m(static_cast<float>(shown(Variant(m.Pl().m()))));
     for (morv::Single* T : {&m.Ttrubi, &m.Tplasti, &m.Ttrubo, &m.Tplasto})
         *T = static_cast<float>(shown(Variant(static_cast<float>(*T))));
-    // The duty shows in kW.
     m.Q = static_cast<double>(static_cast<float>(shown(Variant(static_cast<float>(m.Q) / 1000.0)))) * 1000.0;
     m.Plocha = static_cast<float>(shown(Variant(static_cast<float>(m.Plocha))));
     m.L = static_cast<float>(shown(Variant(static_cast<float>(m.L))));
     streamTypesAsAPress();
 }
 
-//! Where a result says that the equations do not fix one of its unknowns, which then may differ
-//! between two solves of the same inputs. No result says so yet.
-bool unknownNotFixed(const morv::DesignSolveResult&) {
-    return false;
+//! What a press gave.
+struct Press {
+    bool refused = false; //!< the checks before the solve refused the inputs
+    bool raised = false;  //!< a run-time error ended it
+    std::optional<morv::DesignSolveResult> result;
+    bool design() const { return result && result->converged(); }
+    std::string kind() const {
+        if (refused) return "refused before the solve";
+        if (raised) return "run-time error";
+        if (!result) return "none";
+        const morv::DesignSolveResult& r = *result;
+        if (r.converged()) return "design";
+        if (r.step) return "step";
+        if (!r.breach.empty()) return "breach " + r.breach.substr(0, r.breach.find(' ', 12));
+        if (!r.unfixed.empty()) return "unfixed";
+        if (r.unsettled) return "unsettled";
+        return "ID " + r.ID.toString();
+    }
+};
+
+//! A press of the calculation on the model as it stands: the checks of the inputs, the solve.
+Press press() {
+    Press p;
+    if (morv::inputRefusal(morv::DesignInputs::of(he()))) {
+        p.refused = true;
+        return p;
+    }
+    try {
+        p.result = morv::designSolve(program());
+    } catch (const platform::RunTimeError&) {
+        p.raised = true;
+    }
+    return p;
 }
 
-//! True when the unknowns of b are those of a: flows, duty and area within 0.1 %,
-//! temperatures within 0.1 K.
-bool sameDesign(const MainQuantities& a, const MainQuantities& b, const std::array<int16_t, 8>& unknown) {
+//! The unknowns of b within 0.1 % (a temperature within 0.1 K) of those of a, or within the band
+//! that the result named for an unknown the equations hardly fix.
+bool sameDesign(const MainQuantities& a, const MainQuantities& b, const std::array<int16_t, 8>& unknown,
+                const std::vector<morv::UnfixedUnknown>& named = {}) {
     for (int i = 0; i <= 7; ++i) {
         if (!unknown[size_t(i)]) continue;
         const bool temperature = i >= 2 && i <= 5;
-        const double off = std::fabs(a[i] - b[i]);
-        if (temperature ? off > 0.1 : off > 1e-3 * std::fabs(a[i])) return false;
+        double tolerance = temperature ? 0.1 : 1e-3 * std::fabs(a[i]);
+        for (const morv::UnfixedUnknown& u : named)
+            if (u.index == i)
+                tolerance = std::max(tolerance, 2.0 * (temperature ? u.band : u.band * std::fabs(a[i])));
+        if (std::fabs(a[i] - b[i]) > tolerance) return false;
     }
     return true;
 }
 
-//! The three solves of one set of inputs.
-enum Pass { firstPress, pressAgain, loadedAnew };
-constexpr const char* passNames[3] = {"first press", "again from its result", "loaded anew"};
-
-//! What the sweep found.
 struct Tally {
-    int configurations = 0;
-    int solves = 0;
-    int converged = 0;
-    std::map<std::string, std::array<int, 3>> breaches; //!< by condition, by pass
-    int lost = 0;                                       //!< converged first, not again from the result
-    int notReproduced = 0;                              //!< loaded anew, not the same design
-    //! The first two examples of each kind of fault.
+    int condensers = 0, withDesign = 0, cases = 0, found = 0;
+    std::map<std::string, int> missed; //!< by what the first press said
+    std::map<std::string, int> breaches;
+    std::map<std::string, int> missedByVariant;
+    int lostAgainShown = 0, lostAgainExact = 0, movedAgainShown = 0, movedAgainExact = 0, notReproduced = 0;
+    int overDutyCases = 0, overDutyClaimed = 0;
+    int named = 0;      //!< designs that name an unknown the equations hardly fix
+    int missedMild = 0; //!< missed with mild estimates
     std::map<std::string, std::vector<std::string>> examples;
 
-    int breachCount() const {
+    void example(const std::string& kind, const std::string& text) {
+        if (examples[kind].size() < (std::getenv("MORV_SWEEP_EXAMPLES") ? 40u : 3u))
+            examples[kind].push_back(text);
+    }
+    int missedCount() const {
         int n = 0;
-        for (const auto& [condition, count] : breaches)
-            n += count[0] + count[1] + count[2];
+        for (const auto& [k, v] : missed)
+            n += v;
         return n;
     }
-    void example(const std::string& kind, const std::string& text) {
-        if (examples[kind].size() < 2) examples[kind].push_back(text);
+    int breachCount() const {
+        int n = 0;
+        for (const auto& [k, v] : breaches)
+            n += v;
+        return n;
     }
     std::string summary() const {
         std::ostringstream s;
-        s << "Physical design sweep: " << configurations << " configurations, " << solves << " solves, "
-          << converged << " converged, " << breachCount() << " breaches (by the first press / again / anew:";
-        for (const auto& [condition, count] : breaches)
-            s << " " << condition << " " << count[0] << "/" << count[1] << "/" << count[2] << ";";
-        s << "), " << lost << " designs lost, " << notReproduced << " not reproduced on a new load";
+        s << "Physical design sweep: " << condensers << " condensers, " << withDesign << " with a design, "
+          << cases << " cases, " << found << " found, " << missedCount() << " missed (";
+        for (const auto& [k, v] : missed)
+            s << k << " " << v << "; ";
+        s << "), by variant (";
+        for (const auto& [k, v] : missedByVariant)
+            s << k << " " << v << "; ";
+        s << "), " << breachCount() << " breaches (";
+        for (const auto& [k, v] : breaches)
+            s << k << " " << v << "; ";
+        s << "), lost again shown/exact " << lostAgainShown << "/" << lostAgainExact
+          << ", moved again shown/exact " << movedAgainShown << "/" << movedAgainExact << ", not reproduced "
+          << notReproduced << ", over-duty claimed " << overDutyClaimed << " of " << overDutyCases << ", "
+          << named << " designs naming an unknown";
         return s.str();
     }
 };
 
 class PhysicalDesignSweep : public morvtest::BuiltDatabase {
 protected:
-    //! One design solve of the model as it stands: its result, none when it raised.
-    std::optional<morv::DesignSolveResult> solve(Tally& t) {
-        ++t.solves;
-        try {
-            const morv::DesignSolveResult r = morv::designSolve(program());
-            if (r.converged()) ++t.converged;
-            return r;
-        } catch (const platform::RunTimeError&) {
-            return std::nullopt;
-        }
-    }
-
-    //! The checker on a converged result; a breach is counted and kept as an example.
-    void check(Tally& t, const std::string& where, Pass pass) {
-        const std::string breach = physicalBreach();
+    void judge(Tally& t, const Configuration& c, const std::string& where, const char* pass) {
+        const std::string breach = physicalBreach(c);
         if (breach.empty()) return;
-        const std::string condition = conditionOf(breach);
-        ++t.breaches[condition][pass];
-        t.example(condition, where + ", " + passNames[pass] + ": " + breach);
+        ++t.breaches[std::string(pass) + " " + conditionOf(breach)];
+        t.example("breach " + conditionOf(breach), where + ", " + pass + ": " + breach);
     }
 
-    //! The inputs solved, solved again from the result as the window shows it, and solved after
-    //! loading them anew; returns the first solve's result quantities when it converged.
-    std::optional<MainQuantities> sweepInputs(Tally& t, const Inputs& in) {
-        loadInputs(in);
-        if (HasFatalFailure()) return std::nullopt;
-        const std::string where = describe(in);
+    void sweepChoice(Tally& t, const Configuration& c, const MainQuantities& design,
+                     const morvtest::UnknownFlags& choice, Estimates estimates) {
+        setInputs(c, design, choice, estimates);
+        if (HasFatalFailure()) return;
+        std::ostringstream w;
+        w << describe(c) << ", unknowns " << choice[0] << choice[1] << choice[2] << ", estimates "
+          << int(estimates);
+        const std::string where = w.str();
         std::array<int16_t, 8> unknown{};
         for (int16_t i = 0; i <= 7; ++i)
             unknown[size_t(i)] = he().IPOM(i);
+        ++t.cases;
+        const Press first = press();
+        if (!first.design()) {
+            if (estimates == Estimates::Mild) ++t.missedMild;
+            ++t.missed[first.kind()];
+            ++t.missedByVariant[variantNames[int(c.variant)]];
+            ++t.missedByVariant[std::string("estimates ") + std::to_string(int(estimates))];
+            ++t.missedByVariant[std::string("class ") + choiceClass(c, choice) +
+                                (c.method == 4 ? " fixed" : "")];
+            t.example("missed " + first.kind() + " " + choiceClass(c, choice) +
+                          (c.method == 4 ? " fixed" : ""),
+                      where);
+            return;
+        }
+        ++t.found;
+        if (!first.result->unfixed.empty()) {
+            ++t.named;
+            t.example("named", where);
+        }
+        judge(t, c, where, "first");
+        const MainQuantities found = MainQuantities::now();
 
-        const std::optional<morv::DesignSolveResult> first = solve(t);
-        if (!first || !first->converged()) return std::nullopt;
-        const MainQuantities design = MainQuantities::now();
-        check(t, where, firstPress);
-
+        // Again from the result as the window shows it.
         resultAsTheWindowShowsIt();
-        const std::optional<morv::DesignSolveResult> again = solve(t);
-        if (again && again->converged()) {
-            check(t, where, pressAgain);
+        const Press shownAgain = press();
+        if (!shownAgain.design()) {
+            ++t.lostAgainShown;
+            t.example("lost again shown", where + ": " + shownAgain.kind());
         } else {
-            ++t.lost;
-            t.example("lost", where + ": lost, converged first but not again from its result" +
-                                  (again ? ", status ID " + again->ID.toString() + ", residual " +
-                                               std::to_string(again->residual)
-                                         : std::string(", a run-time error")));
-        }
-
-        loadInputs(in);
-        if (HasFatalFailure()) return std::nullopt;
-        const std::optional<morv::DesignSolveResult> anew = solve(t);
-        if (anew && anew->converged()) {
-            check(t, where, loadedAnew);
-            if (!unknownNotFixed(*anew) && !sameDesign(design, MainQuantities::now(), unknown)) {
-                ++t.notReproduced;
-                t.example("not reproduced", where + ": loaded anew, another design");
+            judge(t, c, where, "again shown");
+            if (!sameDesign(found, MainQuantities::now(), unknown, first.result->unfixed)) {
+                ++t.movedAgainShown;
+                t.example("moved again shown", where);
             }
-        } else {
-            ++t.notReproduced;
-            t.example("not reproduced", where + ": loaded anew, no solution");
         }
-        return design;
+        // Again from the result as it is.
+        found.restore();
+        streamTypesAsAPress();
+        const Press exactAgain = press();
+        if (!exactAgain.design()) {
+            ++t.lostAgainExact;
+            t.example("lost again exact", where + ": " + exactAgain.kind());
+        } else if (!sameDesign(found, MainQuantities::now(), unknown, first.result->unfixed)) {
+            ++t.movedAgainExact;
+            t.example("moved again exact", where);
+        }
+        // A fresh load of the same inputs.
+        setInputs(c, design, choice, estimates);
+        const Press anew = press();
+        if (!anew.design() || !sameDesign(found, MainQuantities::now(), unknown, first.result->unfixed)) {
+            ++t.notReproduced;
+            t.example("not reproduced", where);
+        }
     }
 };
 
-// Every result the design solve calls converged is a physical design, whatever the construction,
-// the condensing substance, the pressure, the inerts, the method and the choice of unknowns; a
-// design found stays found when the calculation is pressed again on its result; the same inputs
-// loaded anew give the same design.
-TEST_F(PhysicalDesignSweep, EveryConvergedDesignIsPhysical) {
+//! What each press of one choice of unknowns on condenser c gives, for MORV_SWEEP_CASE.
+void printCase(const Configuration& c, const MainQuantities& design, const morvtest::UnknownFlags& choice,
+               Estimates estimates) {
+    const auto print = [](const char* what, const MainQuantities& q) {
+        std::cout << what << ": flows " << q.flows[0] << " " << q.flows[1] << " T " << q.temperatures[0]
+                  << " " << q.temperatures[1] << " " << q.temperatures[2] << " " << q.temperatures[3] << " Q "
+                  << q.Q << " A " << q.area << " L " << q.L << "\n";
+    };
+    setInputs(c, design, choice, estimates);
+    std::cout << "  choice " << choice[0] << choice[1] << choice[2] << ", estimates " << int(estimates)
+              << "\n";
+    print("   inputs", MainQuantities::now());
+    const Press p = press();
+    const MainQuantities out = MainQuantities::now();
+    print(("   first: " + p.kind()).c_str(), out);
+    if (p.result) {
+        std::cout << "   " << (p.design() ? morv::unfixedText(*p.result) : morv::noSolutionText(*p.result))
+                  << "\n";
+        if (p.design())
+            std::cout << "   residual claimed " << p.result->residual << ", read here "
+                      << morvtest::settledResidual() << "; the checker: " << physicalBreach(c) << "\n";
+    }
+    if (!p.design()) return;
+    resultAsTheWindowShowsIt();
+    const Press shown = press();
+    print(("   again as shown: " + shown.kind()).c_str(), MainQuantities::now());
+    out.restore();
+    streamTypesAsAPress();
+    const Press exact = press();
+    print(("   again as it is: " + exact.kind()).c_str(), MainQuantities::now());
+}
+
+// Every design a press claims is a physical design, whatever the construction, the condensing
+// substance, the pressure, the inerts, the method and the choice of unknowns; the design the
+// oracle knows is found; a press from the result, as the window shows it or as it is, gives the
+// same design (or moves only an unknown it named as hardly fixed, within its band), and so does a
+// fresh load.
+TEST_F(PhysicalDesignSweep, EveryDesignTheOracleKnowsIsFoundAndEveryClaimIsPhysical) {
     boxes->allowUnscripted(true);
-    const std::vector<Configuration> all = configurations(sweepSize());
+    const std::vector<Configuration> all = configurations(sweepSize(), sweepSeed());
     const std::vector<morvtest::UnknownFlags> choices = morvtest::everyChoiceOfUnknowns();
+    int onlyIndex = -1, onlyChoice = -1;
+    const char* only = std::getenv("MORV_SWEEP_CASE");
+    if (only) std::sscanf(only, "%d:%d", &onlyIndex, &onlyChoice);
     Tally t;
     for (size_t n = 0; n < all.size(); n += sanitizedThinning) {
-        ++t.configurations;
-        // The file's unknowns from the estimates; every other choice from the quantities the
-        // file's choice solved, or from the estimates when it found no solution.
-        Inputs file{&all[n], std::nullopt, {}};
-        std::optional<MainQuantities> start = sweepInputs(t, file);
+        const Configuration& c = all[n];
+        if (only && c.index != onlyIndex) continue;
+        ++t.condensers;
+        const std::optional<MainQuantities> design = oracleDesign(c);
         if (HasFatalFailure()) return;
-        if (!start) {
-            loadInputs(file);
-            start = MainQuantities::now();
-        }
+        if (!design) continue;
+        ++t.withDesign;
         for (const morvtest::UnknownFlags& choice : choices) {
-            sweepInputs(t, Inputs{&all[n], start, choice});
+            const auto estimates = static_cast<Estimates>((n + choice[0] + choice[1] + choice[2]) % 3);
+            if (only) {
+                if (onlyChoice < 0 || choice[0] * 100 + choice[1] * 10 + choice[2] == onlyChoice)
+                    printCase(c, *design, choice, estimates);
+                continue;
+            }
+            sweepChoice(t, c, *design, choice, estimates);
             if (HasFatalFailure()) return;
+        }
+        // A duty above what the vapour can give above the coolant's inlet: no claim may cross.
+        if (!only && c.variant == Variant_::NearFullDuty) {
+            for (const morvtest::UnknownFlags& choice : choices) {
+                if (std::find(choice.begin(), choice.end(), int16_t{6}) != choice.end()) continue;
+                setInputs(c, *design, choice, Estimates::Mild, 1.05);
+                ++t.overDutyCases;
+                const Press p = press();
+                if (p.design()) {
+                    ++t.overDutyClaimed;
+                    judge(t, c, describe(c) + " over duty", "over duty");
+                }
+            }
         }
     }
     std::cout << t.summary() << "\n";
     for (const auto& [kind, lines] : t.examples)
         for (const std::string& line : lines)
-            std::cout << "  " << line << "\n";
+            std::cout << "  " << kind << ": " << line << "\n";
+    if (only) return;
     EXPECT_EQ(t.breachCount(), 0) << t.summary();
-    EXPECT_EQ(t.lost, 0) << t.summary();
+    EXPECT_EQ(t.lostAgainShown + t.lostAgainExact, 0) << t.summary();
+    EXPECT_EQ(t.movedAgainShown + t.movedAgainExact, 0) << t.summary();
     EXPECT_EQ(t.notReproduced, 0) << t.summary();
+    // The mild estimates are set off the design as an engineer sets them off a design he knows;
+    // the rough and the sample's ones may leave a few designs unfound.
+    EXPECT_EQ(t.missedMild, 0) << t.summary();
+    EXPECT_LE(t.missedCount(), t.cases / 500) << t.summary();
 }
 
-//! A condition of the checker and a change of the solved sample that breaks it alone.
+//! A condition of the checker and a change of the oracle's design of a sample condenser that
+//! breaks it alone.
 struct BrokenCondition {
     const char* condition; //!< "" none
-    void (*change)(morv::TARMST&);
+    void (*change)(const Sides&);
 };
 
 void PrintTo(const BrokenCondition& c, std::ostream* os) {
@@ -559,38 +859,51 @@ void PrintTo(const BrokenCondition& c, std::ostream* os) {
 
 class Checker : public morvtest::BuiltDatabase, public ::testing::WithParamInterface<BrokenCondition> {};
 
-// The checker names the condition that the solved sample breaks after one change of its fields
-// or its vector (methanol condensing in the shell from 64.7 C, at its dew point, to 60 C,
-// water heated in the tubes from 20 C to 30 C), and none without a change.
+// The checker names the condition that the oracle's design of a methanol condenser (vapour in the
+// shell, water in the tubes at 3 bar) breaks after one change of its fields, and none without a
+// change.
 TEST_P(Checker, NamesTheConditionBroken) {
     boxes->allowUnscripted(true);
-    ASSERT_EQ(morv::loadTask(program(), morvtest::sampleTaskPath(morvtest::sampleTask)), 0);
-    ASSERT_TRUE(morv::designSolve(program()).converged());
-    ASSERT_EQ(physicalBreach(), "");
-    GetParam().change(he());
-    const std::string breach = physicalBreach();
+    Configuration c = configurations(1, defaultSeed)[0];
+    c.vertical = false, c.condensing = 0, c.pressure = 1.01325e5, c.inerts = 0.0f, c.method = 1;
+    c.variant = Variant_::Plain;
+    const std::optional<MainQuantities> design = oracleDesign(c);
+    ASSERT_TRUE(design);
+    ASSERT_EQ(physicalBreach(c), "");
+    GetParam().change(Sides{false});
+    const std::string breach = physicalBreach(c);
     EXPECT_EQ(conditionOf(breach), GetParam().condition) << breach;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Conditions, Checker,
     ::testing::Values(
-        BrokenCondition{"", [](morv::TARMST&) {}},
-        BrokenCondition{"residual", [](morv::TARMST& m) { m.xx(1, Variant(1.01 * m.xx(1).toDouble())); }},
-        BrokenCondition{"flow", [](morv::TARMST& m) { m.Pl().m(0.0002); }},
-        BrokenCondition{"duty", [](morv::TARMST& m) { m.Q = 0.0; }},
-        BrokenCondition{"area", [](morv::TARMST& m) { m.Plocha = 0.019; }},
-        BrokenCondition{"length", [](morv::TARMST& m) { m.L = 0.049; }},
-        BrokenCondition{"stream types", [](morv::TARMST& m) { m.Ttrubo = m.Ttrubi - 1.0; }},
-        BrokenCondition{"dew point", [](morv::TARMST& m) { m.Tplasti = m.TrbP.toDouble() - 0.01; }},
-        BrokenCondition{"coolant inlet",
-                        [](morv::TARMST& m) {
-                            m.Ttrubi = m.Tplasti;
-                            m.Ttrubo = m.Tplasti + 1.0;
+        BrokenCondition{"", [](const Sides&) {}},
+        // The residuals are read at the model's vector, the conditions at its fields.
+        BrokenCondition{"residual",
+                        [](const Sides& s) {
+                            const int16_t i = s.coolantFlow() + 1;
+                            he().xx(i, Variant(1.01 * he().xx(i).toDouble()));
                         }},
-        BrokenCondition{"coolant outlet", [](morv::TARMST& m) { m.Ttrubo = m.Tplasti + 0.01; }},
-        BrokenCondition{"melting", [](morv::TARMST& m) { m.Ttrubi = -0.01; }},
-        BrokenCondition{"melting", [](morv::TARMST& m) { m.Tplasto = -98.0; }}),
+        BrokenCondition{"size", [](const Sides& s) { s.vapour().m(0.0002); }},
+        BrokenCondition{"size", [](const Sides&) { he().L = 0.049; }},
+        BrokenCondition{
+            "vapour below its dew point",
+            [](const Sides& s) { s.vapourIn() = static_cast<float>(dewPoint(s.vapour()) - 0.02); }},
+        BrokenCondition{
+            "not condensed",
+            [](const Sides& s) { s.vapourOut() = static_cast<float>(dewPoint(s.vapour()) + 0.02); }},
+        BrokenCondition{"coolant not heated", [](const Sides& s) { s.coolantOut() = s.coolantIn(); }},
+        BrokenCondition{
+            "hot end",
+            [](const Sides& s) { s.coolantOut() = static_cast<float>(dewPoint(s.vapour()) + 0.5); }},
+        BrokenCondition{"cold end", [](const Sides& s) { s.vapourOut() = s.coolantIn() - 0.5f; }},
+        BrokenCondition{"coolant boils",
+                        [](const Sides& s) {
+                            s.coolant().P(0.05e5);
+                            s.coolantOut() = 40.0f;
+                        }},
+        BrokenCondition{"frozen", [](const Sides& s) { s.coolantIn() = -0.5f; }}),
     [](const ::testing::TestParamInfo<BrokenCondition>& info) {
         std::string name = *info.param.condition ? info.param.condition : "none";
         std::replace(name.begin(), name.end(), ' ', '_');

@@ -12,6 +12,7 @@
 #include "MORV/model/ProgramState.h"
 #include "MORV/model/SolutionSearch.h"
 #include "MORV/model/TaskCommands.h"
+#include "MORV/model/Vysledky.h"
 #include "Platform/Conversions.h"
 #include "Platform/Regional.h"
 #include "ToviC/Tovi.h"
@@ -36,8 +37,7 @@ morv::TARMST& he() {
 //! and the next calculation reads them back, with the stream types that reading sets.
 void asShown() {
     morv::TARMST& m = he();
-    auto& units = program().Prevodnik();
-    const auto shown = [&](double x) { return morv::shownValue(units, x); };
+    const auto shown = [](double x) { return morv::shownValue(x); };
     m.Tr().m(shown(m.Tr().m()));
     m.Pl().m(shown(m.Pl().m()));
     m.Ttrubi = static_cast<float>(shown(static_cast<float>(m.Ttrubi)));
@@ -161,9 +161,10 @@ TEST_F(PhysicalDesign, EveryChoiceOfUnknownsOnTheSamples) {
             calculatedThen(task, flags);
             if (HasFatalFailure()) return;
             morvtest::chooseUnknowns(he(), flags);
-            // An estimate of the vapour's inlet 1 K above the result rather than below, where
-            // the calculation refuses it under the dew point.
-            if (he().IPOM(3) == 1) he().Tplasti = he().Tplasti + 2.0f;
+            // An estimate of the vapour's inlet, in the shell or in the tubes, 1 K above the
+            // result rather than below, where the calculation refuses it under the dew point.
+            if (he().TrTyp == 1 && he().IPOM(3) == 1) he().Tplasti = he().Tplasti + 2.0f;
+            if (he().TrTyp != 1 && he().IPOM(2) == 1) he().Ttrubi = he().Ttrubi + 2.0f;
             const Press p = press();
             expectPhysicalOrSaid(p);
             if (!p.result.converged()) continue;
@@ -290,8 +291,7 @@ TEST(ShownValue, IsTheDisplayedTextReadBack) {
                      99.995, 120.24999, 1123.6149, 9999.4, 12345.678, 1.1236e6, -0.5, -20.00049, -206.3456}) {
         for (char separator : {'.', ','}) {
             platform::DecimalSeparatorScope scope(separator);
-            EXPECT_EQ(morv::shownValue(units, x),
-                      platform::regionalNumber(units.RoundX(Variant(x)).toString()))
+            EXPECT_EQ(morv::shownValue(x), platform::regionalNumber(units.RoundX(Variant(x)).toString()))
                 << x << " " << separator;
         }
     }

@@ -14,6 +14,7 @@
 #include "MORV/model/ProgramState.h"
 #include "MORV/model/SolutionSearch.h"
 #include "MORV/model/TaskCommands.h"
+#include "MORV/model/Vysledky.h"
 #include "Platform/ItemFile.h"
 #include "Platform/Progress.h"
 #include "Platform/RunTimeError.h"
@@ -537,8 +538,9 @@ TEST_F(SampleTask, RateEstimateIsTheEvaluationWithTheWallTemperaturesHeld) {
 
 namespace {
 
-// What the program says of a solve without a solution: the step with both its sides, or the
-// residual against the bound; the analysis's line before such a point's row.
+// What the program says of a solve without a solution: the step with both its sides, a balance
+// that shows that no physical design exists, where the search stopped, or the residual against
+// the bound (never a residual within it); the analysis's line before such a point's row.
 TEST(SolutionSearchStep, NoSolutionIsSaidWithTheStepOrTheResidual) {
     morv::DesignSolveResult r;
     r.status = morv::DesignSolveStatus::Solved;
@@ -546,24 +548,51 @@ TEST(SolutionSearchStep, NoSolutionIsSaidWithTheStepOrTheResidual) {
     r.residual = 3.2e-4;
     r.bound = 1e-4;
     EXPECT_EQ(morv::noSolutionText(r),
-              "Výpočet nenašel řešení: v posledním bodě je největší reziduum rovnic 0.032 % "
+              "Výpočet nenašel řešení rovnic výměníku; v posledním bodě je největší reziduum 0.032 % "
               "tepla\r\n(řešení je splňuje do 0.010 %).\r\n");
     EXPECT_EQ(morv::analysisPointLine(r),
               "Následující řádek výpočtu nesplňuje rovnice, reziduum 0.032 % tepla:\r\n");
+    // A residual within the bound is no reason.
+    r.residual = 0.2e-4;
+    EXPECT_EQ(morv::noSolutionText(r), "Výpočet nenašel řešení rovnic výměníku.\r\n");
+    r.residual = 3.2e-4;
     r.unsettled = true;
     EXPECT_EQ(morv::noSolutionText(r),
               "Výpočet nenašel řešení: rezidua rovnic se při opakovaném čtení neustálila\r\n"
               "(koeficienty přestupu tepla kolísají); v posledním bodě je největší reziduum 0.032 % "
               "tepla.\r\n");
     r.unsettled = false;
+    // Where the search stopped, without claiming that no design exists.
     r.breach = "Vstupní teplota par v plášti 37.169 °C je pod rosným bodem 64.600 °C.";
     EXPECT_EQ(morv::noSolutionText(r),
-              "Rovnice výměníku platí jen v bodech, které nejsou fyzikálně možným návrhem:\r\n"
+              "Výpočet nenašel fyzikálně možné řešení rovnic výměníku; hledání skončilo v bodě, kde\r\n"
               "Vstupní teplota par v plášti 37.169 °C je pod rosným bodem 64.600 °C.\r\n");
     EXPECT_EQ(
         morv::analysisPointLine(r),
-        "Následující řádek výpočtu nemá fyzikálně možné řešení: Vstupní teplota par v plášti 37.169 °C je "
-        "pod rosným bodem 64.600 °C.\r\n");
+        "Následující řádek výpočtu: fyzikálně možné řešení nenalezeno, hledání skončilo v bodě: Vstupní "
+        "teplota par v plášti 37.169 °C je pod rosným bodem 64.600 °C.\r\n");
+    // A balance that shows that none exists.
+    r.impossible = morv::ImpossibleBalance{morv::HeldShortfall::ColdEnd, 1348330.0, 1171000.0, 20.0, -3.94};
+    EXPECT_EQ(morv::noSolutionText(r),
+              "Rovnice výměníku nemají fyzikálně možné řešení:\r\nPřevedené teplo 1348.33 kW je větší než "
+              "teplo 1171.00 kW, které páry odevzdají i s kondenzátem ochlazeným na vstupní teplotu chladiva "
+              "20.000 °C; na studeném konci by teplo přecházelo ze studeného proudu do teplého.\r\n");
+    EXPECT_EQ(
+        morv::analysisPointLine(r),
+        "Následující řádek výpočtu nemá fyzikálně možné řešení: Převedené teplo 1348.33 kW je větší než "
+        "teplo 1171.00 kW, které páry odevzdají i s kondenzátem ochlazeným na vstupní teplotu chladiva "
+        "20.000 °C; na studeném konci by teplo přecházelo ze studeného proudu do teplého.\r\n");
+    r.impossible.reset();
+    r.breach.clear();
+    // No point could be evaluated: the error is the reason.
+    r.evaluationError = "KWELAR - ETAL; T(K)= 0.6: Chyba při výpočtu vlastnosti!";
+    EXPECT_EQ(morv::noSolutionText(r),
+              "Výpočet nenašel řešení: model nelze vyhodnotit v žádném zkoušeném bodě\r\n(KWELAR - ETAL; "
+              "T(K)= 0.6: Chyba při výpočtu vlastnosti!).\r\n");
+    EXPECT_EQ(morv::analysisPointLine(r),
+              "Následující řádek výpočtu: model nelze vyhodnotit v žádném zkoušeném bodě (KWELAR - ETAL; "
+              "T(K)= 0.6: Chyba při výpočtu vlastnosti!):\r\n");
+    r.evaluationError.clear();
     r.breach.clear();
     // One length, the residual just below and just above it, and what changes there.
     const std::pair<morv::RateStepCause, const char*> causes[] = {

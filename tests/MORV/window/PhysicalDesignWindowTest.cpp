@@ -27,8 +27,6 @@ using morv::program;
 
 namespace {
 
-const char* const noDesign =
-    "Rovnice výměníku platí jen v bodech, které nejsou fyzikálně možným návrhem:\r\n";
 const char* const noSolution = "Řešení nenalezeno!";
 
 //! The eight main quantities as the boxes of "Základní" show them.
@@ -98,17 +96,18 @@ struct Choice {
 };
 
 const Choice choices[] = {
-    // The duty of the loaded sample, 1111 kW, is less than the vapour gives condensing from its
-    // dew point to 60 °C (1123.61 kW at 64.7 °C): the equations hold only where it enters at
-    // 37 °C, colder than it leaves.
+    // The duty of the loaded sample, 1111 kW, is less than the vapour gives condensing at its
+    // dew point and cooled to 60 °C: the equations hold only where it enters at 37 °C.
     {"horizontal-loaded-tube-flow-shell-inlet-area",
      morvtest::sampleTask,
      false,
      {0, 3, 7},
      "txtPar_3",
      "txtSl_9",
-     "Proud v plášti vstupuje při 37.169 °C a vystupuje při 60.000 °C: ohřívá se, výpočet předpokládal, "
-     "že se ochlazuje nebo kondenzuje"},
+     "Rovnice výměníku nemají fyzikálně možné řešení:\r\nPřevedené teplo 1111.00 kW je menší než teplo "
+     "1150.46 kW, které páry odevzdají kondenzací při rosném bodu a ochlazením kondenzátu na 60.000 °C; páry "
+     "by "
+     "musely vstupovat při 37.169 °C, pod rosným bodem 64.605 °C"},
     {"horizontal-calculated-tube-flow-shell-inlet-area",
      morvtest::sampleTask,
      true,
@@ -116,22 +115,28 @@ const Choice choices[] = {
      "txtPar_3",
      "txtSl_9",
      nullptr},
-    // The loaded vertical sample's 560 kW is less than the 561.80 kW of condensing from the
-    // dew point: the same in the tubes.
+    // The loaded vertical sample's 560 kW is less than condensing at the dew point gives: the
+    // same in the tubes.
     {"vertical-loaded-both-inlets-area",
      morvtest::verticalTask,
      false,
      {2, 3, 7},
      "txtPar_2",
      "txtSl_8",
-     "Proud v trubkách vstupuje při 56.874 °C a vystupuje při 60.000 °C: ohřívá se"},
+     "Rovnice výměníku nemají fyzikálně možné řešení:\r\nPřevedené teplo 560.00 kW je menší než teplo "
+     "565.64 kW, které páry odevzdají kondenzací při rosném bodu a ochlazením kondenzátu na 60.000 °C; páry "
+     "by "
+     "musely vstupovat při 56.874 °C, pod rosným bodem 64.605 °C"},
     {"vertical-loaded-tube-outlet-shell-inlet-duty",
      morvtest::verticalTask,
      false,
      {3, 4, 6},
      "txtPar_2",
      "txtSl_8",
-     "Proud v trubkách má teplotu -170.700 °C, pod nejnižším bodem tání svých složek -97.680 °C"},
+     // The rate equation fixes the coolant's inlet through the transfer units of the known area:
+     // the search finds no physical point and says where it stopped.
+     "Výpočet nenašel fyzikálně možné řešení rovnic výměníku; hledání skončilo v bodě, kde\r\nKondenzát v "
+     "trubkách vystupuje při -170.700 °C, chladnější, než vstupuje chladivo v plášti při 13.606 °C"},
     {"vertical-calculated-both-inlets-area",
      morvtest::verticalTask,
      true,
@@ -181,7 +186,7 @@ TEST_P(PhysicalDesignWindow, EachPressGivesThePhysicalDesignOrSaysWhyThereIsNone
             if (c.breach) {
                 EXPECT_EQ(status(), QString::fromUtf8(noSolution));
                 ASSERT_EQ(boxes.boxes().size(), 1u);
-                const std::string expected = noDesign + typed(c.breach).toStdString();
+                const std::string expected = typed(c.breach).toStdString();
                 EXPECT_EQ(boxes.boxes()[0].text.rfind(expected, 0), 0u) << boxes.boxes()[0].text;
                 EXPECT_EQ(boxes.boxes()[0].style, 48);
                 EXPECT_EQ(text(shown()), text(before));

@@ -14,6 +14,7 @@
 #include "MORV/window/analysis/frmGraf.h"
 #include "MORV/window/analysis/frmPreGraf.h"
 #include "Platform/Progress.h"
+#include "Platform/Regional.h"
 #include "Platform/RunTimeError.h"
 
 #include "TestSupport.h"
@@ -437,26 +438,24 @@ TEST_P(AnalysisSequence, QuantityThatIsNowAnUnknownIsNotVariedAgain) {
               std::string::npos);
 }
 
-TEST_P(AnalysisSequence, ErrorAtAPointLeavesALineSayingWhereAndWhy) {
-    // The tube inlet temperature from 20 °C: at 30 °C it equals the outlet temperature.
+TEST_P(AnalysisSequence, PointWithoutPhysicalDesignHasItsLineAndTheAnalysisGoesOn) {
+    // The tube inlet temperature from 20 °C: from 30 °C on the water would not be heated to its
+    // outlet of 30 °C.
     calculate({0, 6, 7});
     const std::string report = program().Vysledky;
-    settings("Vstupní teplota do trubek", "20", "80", "10");
-    boxes.answer(platform::answer::Ok);
+    settings("Vstupní teplota do trubek", "20", "40", "10");
     analyse();
-    ASSERT_EQ(boxes.boxes().size(), 1u);
-    EXPECT_EQ(boxes.boxes()[0].text, "Výpočet - Chyba č.  6\r\nOverflow");
+    EXPECT_TRUE(boxes.boxes().empty()) << boxes.boxes()[0].text;
     EXPECT_EQ(program().AnalPocBodu, 1);
     const std::string table = program().Vysledky.substr(report.size());
-    const size_t row = table.find("dPpl\r\n20.000\t\t\t");
-    ASSERT_NE(row, std::string::npos) << table;
-    const size_t line = table.find("\r\n", row + 6) + 2;
-    EXPECT_EQ(table.substr(line),
-              "Výpočet pro hodnotu 30.000 skončil chybou č. 6: Overflow, analýza ukončena!"
-              "\r\n\r\n");
-    // Shown on the results tab as appended.
-    EXPECT_TRUE(window->txtRes->toPlainText().endsWith(
-        QStringLiteral("Výpočet pro hodnotu 30.000 skončil chybou č. 6: Overflow, analýza ukončena!\n\n")));
+    const std::string decimals = std::string(1, platform::Regional::decimalSeparator()) + "000";
+    for (const std::string value : {"30", "40"}) {
+        const std::string line =
+            "Následující řádek výpočtu nemá fyzikálně možné řešení: Chladivo vstupuje při " + value +
+            decimals + " °C a vystupuje při 30" + decimals + " °C: neohřívá se.\r\n" + value + decimals +
+            "\t\t\t";
+        EXPECT_NE(table.find(line), std::string::npos) << value << "\n" << table;
+    }
     EXPECT_TRUE(program().AnalHotova);
 }
 

@@ -533,6 +533,8 @@ protected:
         Calculation::SetUp();
         shell->dhvw = morvtest::FixtureProperties::constant(1.0e6);  // about methanol's [J/kg]
         shell->cpgw = morvtest::FixtureProperties::constant(1470.0); // [J/kg/K]
+        // Methanol's dew point at 1 atm [K], below the sample's vapour inlet of 64.7 °C.
+        shell->trb = morvtest::FixtureProperties::constant(337.75);
         program().Vymenik().Pl().properties(shell);
     }
     std::shared_ptr<morvtest::FixtureProperties> shell = std::make_shared<morvtest::FixtureProperties>();
