@@ -3,6 +3,7 @@
 #include "MORV/model/BoilingPointCache.h"
 #include "MORV/model/DesignConditions.h"
 #include "MORV/model/MorvConstants.h"
+#include "MORV/model/QuietPropertyBoxes.h"
 #include "MORV/model/SolutionSearch.h"
 #include "Platform/Checked.h"
 #include "Platform/RunTimeError.h"
@@ -82,6 +83,26 @@ void fieldsFromVector(TARMST& m) {
     m.Plocha = Num(m.xx(8).toDouble()) * m.Ntrub * k::pi * m.Dtrubo;
 }
 
+namespace {
+
+//! The fields of the main quantities and the tube length.
+struct MainFields {
+    double flowTube, flowShell;
+    float Ttrubi, Tplasti, Ttrubo, Tplasto, Q, Plocha, L;
+
+    static MainFields of(TARMST& m) {
+        return {m.Tr().m(), m.Pl().m(), m.Ttrubi, m.Tplasti, m.Ttrubo, m.Tplasto, m.Q, m.Plocha, m.L};
+    }
+    void restore(TARMST& m) const {
+        m.Tr().m(flowTube);
+        m.Pl().m(flowShell);
+        m.Ttrubi = Ttrubi, m.Tplasti = Tplasti, m.Ttrubo = Ttrubo, m.Tplasto = Tplasto;
+        m.Q = Q, m.Plocha = Plocha, m.L = L;
+    }
+};
+
+} // namespace
+
 DesignSolveResult designSolve(ProgramState& state, DesignSolveKind kind,
                               const std::function<bool()>& beforeNewton) {
     const bool calculation = kind == DesignSolveKind::Calculation;
@@ -95,6 +116,8 @@ DesignSolveResult designSolve(ProgramState& state, DesignSolveKind kind,
     unknownPositions(m, state.Nezname);
     // The streams' pressures and compositions stay as they are until the solve ends.
     const FixedBoilingPoints fixed(m);
+    // The main quantities as the calculation took them, for a calculation that finds nothing.
+    const MainFields estimates = MainFields::of(m);
 
     if (calculation) {
         // The condensing stream, in the shell or in the tubes, leaves at its dew point at the most.
@@ -124,6 +147,8 @@ DesignSolveResult designSolve(ProgramState& state, DesignSolveKind kind,
     const VArray start = state.VektorX;
     RecordingResiduals f(condenser);
     result.status = DesignSolveStatus::Solved;
+    std::optional<QuietPropertyBoxes> quiet;
+    quiet.emplace(m);
     // A run-time error at an iterate (the property library's at a temperature far from the
     // task's, an overflow) ends this try only: the search goes on from the estimates.
     std::exception_ptr error;
@@ -135,19 +160,27 @@ DesignSolveResult designSolve(ProgramState& state, DesignSolveKind kind,
         result.ID = Variant(int16_t{1});
     }
     searchSolution(state, f, start, result, error, calculation);
+    quiet.reset();
     const bool converged = result.converged();
 
     // The residuals of the point written back, which the search evaluated last.
     if (calculation && !converged)
         for (int32_t i = 1; i <= k::equations; ++i)
             state.Rezidua(i) = Variant(f.last()[size_t(i - 1)]);
-    // A calculation that found no solution shows its estimates again: nothing it tried is a
-    // result. `VektorX` keeps the last point tried, whose residuals are in `Rezidua`.
+    // A calculation that found no solution shows its estimates again, every field as it took
+    // it: nothing it tried is a result. `VektorX` keeps the last point tried, whose residuals are
+    // in `Rezidua`.
     const VArray& written = calculation && !converged ? start : state.VektorX;
     for (int16_t i = 1; i <= k::lastVariable; ++i)
         m.xx(i, written(i));
-    fieldsFromVector(m);
-    if (m.IPOM(7) == 1) m.L = written(8).toDouble();
+    if (calculation && !converged) {
+        estimates.restore(m);
+        // An unknown area's estimate stands in its tube length, which the display shows the area of.
+        if (m.IPOM(7) == 1) m.L = start(8).toDouble();
+    } else {
+        fieldsFromVector(m);
+        if (m.IPOM(7) == 1) m.L = written(8).toDouble();
+    }
     if (converged || !calculation) {
         condenser.TlakZtrTrubky();
         condenser.TlakZtrPlast();

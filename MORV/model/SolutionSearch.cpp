@@ -7,8 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -56,10 +54,6 @@ void RecordingResiduals::Fun(VArray& X, VArray& F, Variant& n, VArray& z) {
             m_bestWorst = worst;
         }
     }
-    if (static const bool trace = std::getenv("FUN_TRACE") != nullptr; trace)
-        std::fprintf(stderr, "fun%s: x %g %g %g %g %g %g %g %g F %g %g %g\n", m_keep ? " kept" : "",
-                     X(1).toDouble(), X(2).toDouble(), X(3).toDouble(), X(4).toDouble(), X(5).toDouble(),
-                     X(6).toDouble(), X(7).toDouble(), X(8).toDouble(), m_last[0], m_last[1], m_last[2]);
     // The coefficients of the evaluation before are the wall temperatures' first guess: read
     // again until the residuals no longer move (or the readings are used up).
     for (int reading = 1; m_settled && reading < k::settleReadings; ++reading) {
@@ -463,11 +457,6 @@ private:
             }
             m_lastGood = m_x;
             const double worst = largest(F);
-            if (static const bool trace = std::getenv("HELD_TRACE") != nullptr; trace)
-                std::fprintf(stderr, "held %d: x %g %g %g %g %g %g %g %g F %g %g %g worst %g share %g\n",
-                             step, m_x(1).toDouble(), m_x(2).toDouble(), m_x(3).toDouble(), m_x(4).toDouble(),
-                             m_x(5).toDouble(), m_x(6).toDouble(), m_x(7).toDouble(), m_x(8).toDouble(), F[0],
-                             F[1], F[2], worst, share);
             if (worst <= k::heldSettleFrom * m_result.bound) {
                 Reading r;
                 if (holds(F, r)) return accept(r, true);
@@ -586,11 +575,6 @@ private:
                 return std::nullopt;
             }
             m_lastGood = m_x;
-            if (static const bool trace = std::getenv("HELD_TRACE") != nullptr; trace)
-                std::fprintf(stderr, "balanced u=%d v=%.9g step %d: x %g %g %g %g %g %g %g %g F %g %g %g\n",
-                             u, value, n, m_x(1).toDouble(), m_x(2).toDouble(), m_x(3).toDouble(),
-                             m_x(4).toDouble(), m_x(5).toDouble(), m_x(6).toDouble(), m_x(7).toDouble(),
-                             m_x(8).toDouble(), F[0], F[1], F[2]);
             const double b = k::balanceShare * m_reader.bound();
             if (std::fabs(F[0]) <= b && std::fabs(F[1]) <= b) {
                 // The rate equation's residual read until the coefficients have settled: the

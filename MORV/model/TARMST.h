@@ -162,6 +162,10 @@ public:
     //! Pterm and Rkap are raised to 1e-6. Nothing is trapped: a property or arithmetic error
     //! leaves the fields of the steps before it updated.
     void FyzVlast(const platform::Variant* ProX = nullptr);
+    //! The bubble and dew points of both streams at their pressures [°C] (TbvT, TrbT, TbvP,
+    //! TrbP), as `FyzVlast` computes them: they depend on the pressures and the compositions
+    //! alone. A failure of the property library reaches the caller.
+    void boilingPoints();
 
     // ---- Single-phase heat transfer (TARMSTPrestup.cpp) ----------------------------------
     // One pass per call: the wall temperature comes from the previous coefficient. Both read
@@ -312,6 +316,10 @@ private:
     platform::VArray m_IPOM;
     platform::VArray m_xx;
     platform::VArray m_z;
+    //! The bubble and dew points of both streams at their pressures into TbvT, TbvP, TrbT, TrbP,
+    //! with the composition arrays as they stand.
+    void storeBoilingPoints(StreamProperties& tubeProps, StreamProperties& shellProps,
+                            const platform::Variant& tubeP, const platform::Variant& shellP);
     CompositionArray m_rTr; //!< composition array of the tube stream, refilled before use
     CompositionArray m_rPl; //!< composition array of the shell stream, refilled before use
 };

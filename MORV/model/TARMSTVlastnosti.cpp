@@ -65,6 +65,22 @@ double bundleVelocity(double m, double w, double s, double rho) {
 
 } // namespace
 
+void TARMST::storeBoilingPoints(StreamProperties& tubeProps, StreamProperties& shellProps,
+                                const Variant& tubeP, const Variant& shellP) {
+    TbvT = celsius(tubeProps.TBV(tubeP, m_rTr.r));
+    TbvP = celsius(shellProps.TBV(shellP, m_rPl.r));
+    TrbT = celsius(tubeProps.TRB(tubeP, m_rTr.r));
+    TrbP = celsius(shellProps.TRB(shellP, m_rPl.r));
+}
+
+void TARMST::boilingPoints() {
+    Proud& tube = Tr();
+    Proud& shell = Pl();
+    heat::fillComposition(tube, m_rTr);
+    heat::fillComposition(shell, m_rPl);
+    storeBoilingPoints(tube.properties(), shell.properties(), Variant(tube.P()), Variant(shell.P()));
+}
+
 void TARMST::FyzVlast(const Variant* ProX) {
     const bool trial = ProX != nullptr;
 
@@ -98,10 +114,7 @@ void TARMST::FyzVlast(const Variant* ProX) {
     // pressures [°C].
     dHTr = tubeProps.DHVW(tubeT, rTr);
     dHPl = shellProps.DHVW(shellT, rPl);
-    TbvT = celsius(tubeProps.TBV(tubeP, rTr));
-    TbvP = celsius(shellProps.TBV(shellP, rPl));
-    TrbT = celsius(tubeProps.TRB(tubeP, rTr));
-    TrbP = celsius(shellProps.TRB(shellP, rPl));
+    storeBoilingPoints(tubeProps, shellProps, tubeP, shellP);
 
     PrT = prandtl(CpTr, ViskTr, VodTr);
     PrP = prandtl(CpPl, ViskPl, VodPl);

@@ -1,5 +1,8 @@
 #include "MORV/model/TaskCommands.h"
 
+#include "MORV/model/QuietPropertyBoxes.h"
+#include "Platform/RunTimeError.h"
+
 #include "MORV/model/TARMMORV.h"
 
 #include <memory>
@@ -77,6 +80,17 @@ int16_t loadTask(ProgramState& state, const std::string& path) {
 
 void saveTask(ProgramState& state, const std::string& path) {
     state.Vymenik().UlozData(path);
+}
+
+void refreshBoilingPoints(TARMST& m) {
+    if (m.Tr().S().Nsloz().toInteger() < 1 || m.Pl().S().Nsloz().toInteger() < 1) return;
+    const QuietPropertyBoxes quiet(m);
+    const platform::Variant before[4] = {m.TbvT, m.TrbT, m.TbvP, m.TrbP};
+    try {
+        m.boilingPoints();
+    } catch (const platform::RunTimeError&) {
+        m.TbvT = before[0], m.TrbT = before[1], m.TbvP = before[2], m.TrbP = before[3];
+    }
 }
 
 } // namespace morv

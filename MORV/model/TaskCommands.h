@@ -33,6 +33,11 @@ MORVMODEL_EXPORT void streamTypesFromTemperatures(TARMST& m);
 //! too after a run-time error), and so is the task state.
 MORVMODEL_EXPORT int16_t loadTask(ProgramState& state, const std::string& path);
 
+//! The bubble and dew points of both streams for the pressures and compositions as they stand
+//! (`TARMST::boilingPoints`), without boxes of the property library: nothing changes where a
+//! stream has no component or the library fails (the calculation then says so in its own order).
+MORVMODEL_EXPORT void refreshBoilingPoints(TARMST& m);
+
 //! Saves the design task of `Vymenik` into the file, replacing it.
 MORVMODEL_EXPORT void saveTask(ProgramState& state, const std::string& path);
 

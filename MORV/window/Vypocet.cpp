@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 
+#include <cmath>
 #include <variant>
 
 namespace morv {
@@ -152,8 +153,16 @@ void ZobrazData(frmHE& w) {
     TARMMORV& k = st.Kondenzator();
     using platform::Variant;
 
-    m.Plocha =
-        static_cast<double>(m.Ntrub) * k::pi * static_cast<double>(m.Dtrubo) * static_cast<double>(m.L);
+    // The area follows the tube length, unless the length is the area's as its box shows it: a
+    // length read back from its rounded box leaves the area as it stands, and takes the area's.
+    const double perLength = static_cast<double>(m.Ntrub) * k::pi * static_cast<double>(m.Dtrubo);
+    const double areasLength = m.Plocha / perLength;
+    tovi::Tovi& units = st.Prevodnik();
+    if (perLength > 0 && std::isfinite(areasLength) &&
+        boxText(areasLength, units) == boxText(static_cast<double>(m.L), units))
+        m.L = static_cast<float>(areasLength);
+    else
+        m.Plocha = perLength * static_cast<double>(m.L);
 
     w.txtZnac->setText(QString::fromStdString(m.Nazev));
     w.txtKod->setText(QString::fromStdString(m.Kod));

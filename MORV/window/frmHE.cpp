@@ -1,5 +1,6 @@
 #include "MORV/window/frmHE.h"
 
+#include "MORV/window/UnitEntry.h"
 #include "MORV/window/Version.h"
 #include "MORV/window/frmMetod.h"
 #include "MORV/window/frmSplash.h"
@@ -197,12 +198,7 @@ void frmHE::SSTab1_Click() {
     switch (SSTab1->currentIndex()) {
     case 0: {
         txtPar[0]->setFocus();
-        std::string dew;
-        try {
-            dew = platform::format(m_state.Vymenik().TrbP.toDouble(), "0.0");
-        } catch (const platform::RunTimeError&) {
-        }
-        txtPar[5]->setToolTip(QStringLiteral("Rosný bod (°C) ") + QString::fromStdString(dew));
+        showDewPointTips();
         txtPar[7]->setToolTip(tubeLengthTip());
         break;
     }
@@ -212,6 +208,17 @@ void frmHE::SSTab1_Click() {
     default:
         break;
     }
+}
+
+void frmHE::showDewPointTips() {
+    TARMST& m = m_state.Vymenik();
+    const auto tip = [&](const platform::Variant& dew) {
+        std::string text;
+        if (dew.isNumberLike()) text = boxText(dew.toDouble(), m_state.Prevodnik());
+        return QStringLiteral("Rosný bod (°C) ") + QString::fromStdString(text);
+    };
+    txtPar[4]->setToolTip(tip(m.TrbT));
+    txtPar[5]->setToolTip(tip(m.TrbP));
 }
 
 QString frmHE::tubeLengthTip() const {

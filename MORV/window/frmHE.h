@@ -84,6 +84,11 @@ public:
     //! The tool tip of the area box: "Délka trubek (m) " and the tube length the tube-length
     //! box holds, rounded for display (the text as it stands when the box's reader refuses it).
     QString tubeLengthTip() const;
+    //! The tool tips of the outlet boxes `txtPar(4)` and `txtPar(5)`: "Rosný bod (°C) " and the
+    //! dew point of the tube's and the shell's stream as the model holds it, written as a box
+    //! writes a temperature, so that the value typed from it is the dew point the calculation
+    //! checks.
+    void showDewPointTips();
 
     //! The logical check of the construction data (frmHELogK.cpp).
     void cmdLogK_Click();

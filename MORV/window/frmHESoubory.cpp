@@ -2,6 +2,7 @@
 // writing the results text to it, as appended text, a document or a workbook.
 
 #include "MORV/model/TaskCommands.h"
+#include "MORV/window/UnitEntry.h"
 #include "MORV/window/Vypocet.h"
 #include "MORV/window/export/Document.h"
 #include "MORV/window/export/ExportText.h"
@@ -76,9 +77,17 @@ void frmHE::cmdNactiD_Click() {
         // The results of an earlier calculation belong to another task.
         clearResults(*this);
         ZobrazData(*this);
+        // The pressures as their boxes show them, which the calculation reads: the dew points of the
+        // task as loaded are those the calculation checks and its tool tips show.
+        const auto shownPressure = [&](const QLineEdit& box, Proud& stream) {
+            const BoxReading r = readBox(box, pressureBox, st.Prevodnik());
+            if (r.read()) stream.P(static_cast<double>(static_cast<float>(r.value)) * 1000000.0);
+        };
+        shownPressure(*txtPtr, m.Tr());
+        shownPressure(*txtPpl, m.Pl());
+        refreshBoilingPoints(m);
         txtPar[7]->setToolTip(tubeLengthTip());
-        txtPar[5]->setToolTip(QStringLiteral("Rosný bod (°C) ") +
-                              QString::fromStdString(platform::format(m.TrbP.toDouble(), "0.0")));
+        showDewPointTips();
         st.AnalHotova = false;
     } catch (const platform::RunTimeError& e) {
         if (e.number() == platform::err::Cancelled)

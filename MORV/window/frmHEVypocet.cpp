@@ -6,6 +6,7 @@
 #include "MORV/model/DesignSolve.h"
 #include "MORV/model/MorvConstants.h"
 #include "MORV/model/SolutionSearch.h"
+#include "MORV/model/TaskCommands.h"
 #include "MORV/model/Vysledky.h"
 #include "MORV/window/Vypocet.h"
 #include "MORV/window/frmHE.h"
@@ -230,6 +231,9 @@ void frmHE::cmdVypoc_Click() {
     }
 
     TARMST& m = st.Vymenik();
+    // The dew points of the streams at the pressures just read: the checks below, the solve and
+    // its acceptance compare with the same.
+    refreshBoilingPoints(m);
     if (const std::optional<InputRefusal> refused = inputRefusal(DesignInputs::of(m)))
         return refuse(refused->text, refused->style);
     try {
@@ -270,7 +274,6 @@ void frmHE::cmdVypoc_Click() {
 
     if (m.TrbP.toDouble() < 1.0)
         return refuse("Zkontrolujte, zda bylo zadáno a spočteno složení proudů!", 48);
-    if (m.Tplasto > m.TrbP.toDouble()) m.Tplasto = m.TrbP.toDouble();
     bar.setVisible(true);
     bar.setValue(1);
 
@@ -283,27 +286,26 @@ void frmHE::cmdVypoc_Click() {
                 refuse("Záporné Re v plášti, zajistěte aby Dplast > Nstřed.Dtrubvněj", 16);
                 return false;
             }
-            if (m.PlTyp == -1) {
-                const double W1 =
-                    m.xx(1).toDouble() * m.CpTr.toDouble() * (m.xx(5).toDouble() - m.xx(3).toDouble());
-                const double W2 =
-                    m.xx(2).toDouble() *
-                    (m.dHPl.toDouble() + m.CpPl.toDouble() * std::abs(m.Tplasti - m.TrbP.toDouble()));
-                if (W1 < W2) {
-                    const std::string water =
-                        platform::format(m.xx(1).toDouble() * 1.01 * W2 / W1, "#0.0000");
-                    if (m.IPOM(5) == 1 && m.IPOM(6) == 1 && m.IPOM(7) == 1) {
-                        refuse("Zadané množství chladící vody nestačí na zkondenzování!" + Crlf +
-                                   "Potřebujete min. " + water + " kg/s vody",
-                               48);
-                        return false;
-                    }
-                    if (platform::msgBox("Množství chladící vody nestačí na zkondenzování!" + Crlf +
-                                             "Pro daný odhad potřebujete min. " + water + " kg/s vody" +
-                                             Crlf + "Pokračovat přesto ve výpočtu?",
-                                         308, "MORV - odhady") != platform::answer::Yes)
-                        return false;
+            // The coolant, in the tubes or in the shell, short of the vapour's heat down to its dew
+            // point beyond the precision of the values compared.
+            const double bound = k::solutionResidual *
+                                 (st.Kondenzator().Xinert > k::manyInerts ? k::manyInertsTolerance : 1.0);
+            platform::VArray x(0, k::lastVariable);
+            for (int16_t i = 1; i <= k::mainQuantities; ++i)
+                x(i) = m.xx(i);
+            if (const std::optional<CoolingShortfall> s = coolingShortfall(m, x, bound)) {
+                const std::string water = platform::format(s->requiredFlow, "#0.0000");
+                if (s->certain) {
+                    refuse("Zadané množství chladící vody nestačí na zkondenzování!" + Crlf +
+                               "Potřebujete min. " + water + " kg/s vody",
+                           48);
+                    return false;
                 }
+                if (platform::msgBox("Množství chladící vody nestačí na zkondenzování!" + Crlf +
+                                         "Pro daný odhad potřebujete min. " + water + " kg/s vody" + Crlf +
+                                         "Pokračovat přesto ve výpočtu?",
+                                     308, "MORV - odhady") != platform::answer::Yes)
+                    return false;
             }
             bar.setValue(10);
             lblFix->setText(st.Kondenzator().MetodaP == 4
@@ -332,8 +334,7 @@ void frmHE::cmdVypoc_Click() {
     };
     st.PosledniVysl = static_cast<int32_t>(txtRes->toPlainText().size());
     step([&] {
-        txtPar[5]->setToolTip(QStringLiteral("Rosný bod (°C) ") +
-                              QString::fromStdString(platform::format(m.TrbP.toDouble(), "0.0")));
+        showDewPointTips();
         txtPar[7]->setToolTip(QStringLiteral("Délka trubek (m) ") +
                               QString::fromStdString(platform::format(m.xx(8).toDouble(), "0.000")));
     });
@@ -391,13 +392,25 @@ void frmHE::cmdVypoc_Click() {
     bar.setValue(90);
     step([&] { ZobrazTlakZtrPlast(*this); });
     step([&] { colourPressureDropVelocities(*this); });
-    if (m.PlTyp == -1 && m.Tplasto > m.TrbP.toDouble())
+    // A condensate's outlet typed above its dew point, in the shell or in the tubes, was lowered
+    // to it for the solve.
+    if (result.outletLowered)
         platform::msgBox("Výst.teplota kondenzátu vyšší než ros.bod : " +
-                             platform::format(m.TrbP.toDouble(), "#0.0"),
+                             platform::format((m.TrTyp == 1 ? m.TrbP : m.TrbT).toDouble(), "#0.0"),
                          48, "MORV");
+    // A design whose equations fix an unknown no better than to 0.1 K or 0.1 %: which one, and how
+    // far it may move.
+    if (!result.unfixed.empty()) {
+        const std::string why =
+            "Rovnice výměníku určují neznámou jen přibližně:" + Crlf + unfixedText(result);
+        platform::msgBox(why.substr(0, why.size() - Crlf.size()), 64, "MORV");
+    }
     if (!chkVysl->isChecked() ||
         platform::msgBox("Zapsat výsledky do okna výsledků?", 36, "HE") == platform::answer::Yes) {
         step([&] { VypisVysledky(st, reportBoxes()); });
+        if (!result.unfixed.empty())
+            st.Vysledky +=
+                "Rovnice výměníku určují neznámou jen přibližně:" + Crlf + unfixedText(result) + Crlf;
         txtRes->setPlainText(QString::fromStdString(st.Vysledky));
     }
     end();

@@ -330,3 +330,52 @@ TEST_F(PhysicalDesign, EstimatesMoveIntoThePhysicalRegion) {
 }
 
 } // namespace
+
+// In the sample's construction, steam of 0.5 MPa entering the shell at its dew point and leaving 1 K below
+// it, water of 0.3 MPa entering the tubes at 20 °C; the water's outlet, the duty and the area are sought. Of
+// 6 kg/s of water the balance makes a design; 4.2 kg/s would leave at about 140 °C, above the water's boiling
+// point of 133.5 °C though below the steam's: no design, and the message says so.
+TEST_F(PhysicalDesign, LiquidCoolantHeatedPastItsBoilingPointIsNoDesign) {
+    struct Case {
+        double water;
+        bool design;
+    };
+    for (const Case& c : {Case{6.0, true}, Case{4.2, false}}) {
+        SCOPED_TRACE(c.water);
+        // The sample's construction.
+        ASSERT_EQ(morv::loadTask(program(), morvtest::sampleTaskPath(morvtest::sampleTask)), 0);
+        morv::TARMST& m = he();
+        pure(m.Tr(), morvtest::water);
+        pure(m.Pl(), morvtest::water);
+        m.Tr().P(300000.0);
+        m.Pl().P(500000.0);
+        m.TrubKap = true;
+        m.PlastKap = false;
+        m.Tr().m(c.water);
+        m.Pl().m(1.0);
+        morv::refreshBoilingPoints(m);
+        // IAPWS-IF97: saturation at 151.83 °C at 0.5 MPa, at 133.52 °C at 0.3 MPa.
+        ASSERT_NEAR(m.TrbP.toDouble(), 151.83, 0.5);
+        ASSERT_NEAR(m.TbvT.toDouble(), 133.52, 0.5);
+        m.Ttrubi = 20.0f;
+        m.Ttrubo = 60.0f;
+        m.Tplasti = static_cast<float>(m.TrbP.toDouble());
+        m.Tplasto = m.Tplasti - 1.0f;
+        m.Q = 2.0e6;
+        for (int16_t i = 0; i <= 7; ++i)
+            m.IPOM(i, 0);
+        for (int16_t i : {4, 6, 7})
+            m.IPOM(i, 1);
+        morv::streamTypesFromTemperatures(m);
+        const Press p = press();
+        ASSERT_FALSE(p.refused) << p.refused->text;
+        EXPECT_EQ(p.result.converged(), c.design) << morv::noSolutionText(p.result);
+        if (c.design) {
+            expectPhysicalOrSaid(p);
+            EXPECT_LT(m.Ttrubo, m.TbvT.toDouble());
+        } else {
+            EXPECT_NE(morv::noSolutionText(p.result).find("nad bodem varu "), std::string::npos)
+                << morv::noSolutionText(p.result);
+        }
+    }
+}

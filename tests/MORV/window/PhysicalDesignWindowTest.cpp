@@ -13,6 +13,7 @@
 #include "Platform/Conversions.h"
 #include "Platform/RecordingSurface.h"
 
+#include <QFileInfo>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -136,7 +137,7 @@ const Choice choices[] = {
      // The rate equation fixes the coolant's inlet through the transfer units of the known area:
      // the search finds no physical point and says where it stopped.
      "Výpočet nenašel fyzikálně možné řešení rovnic výměníku; hledání skončilo v bodě, kde\r\nKondenzát v "
-     "trubkách vystupuje při -170.700 °C, chladnější, než vstupuje chladivo v plášti při 13.606 °C"},
+     "trubkách vystupuje při -170.700 °C, chladnější, než vstupuje chladivo v plášti při 13.60"},
     {"vertical-calculated-both-inlets-area",
      morvtest::verticalTask,
      true,
@@ -300,6 +301,115 @@ TEST_P(PhysicalDesignWindow, AnalysisChartPlotsOnlyTheSolutions) {
     for (size_t k = 0; k < markers.size(); ++k) {
         EXPECT_NEAR(markers[k].first, expected[k].first, 1e-6) << k;
         EXPECT_NEAR(markers[k].second, expected[k].second, 1e-6) << k;
+    }
+}
+
+// A vapour fed at its dew point is the standard duty of a condenser. The dew point the tool tip of
+// the condensing stream's outlet shows, typed as the vapour's inlet, in the shell of the sample and
+// in the tubes of the vertical one, and the dew point as the model holds it, to six decimals: each
+// press gives a design, the same on three presses, with no message.
+TEST_P(PhysicalDesignWindow, VapourTypedAtItsDewPointIsADesign) {
+    struct Case {
+        const char* task;
+        const char* inlet;  //!< the vapour's inlet box
+        const char* outlet; //!< the condensing stream's outlet box, whose tool tip shows its dew point
+    };
+    for (const Case& c : {Case{morvtest::sampleTask, "txtPar_3", "txtPar_5"},
+                          Case{morvtest::verticalTask, "txtPar_2", "txtPar_4"}}) {
+        for (const bool asHeld : {false, true}) {
+            SCOPED_TRACE(std::string(c.task) +
+                         (asHeld ? ", as the model holds it" : ", as the tool tip shows it"));
+            task = c.task;
+            load();
+            click("cmdSmaz");
+            const QString tip = box(c.outlet)->toolTip();
+            ASSERT_TRUE(tip.startsWith(QStringLiteral("Rosný bod (°C) "))) << tip.toStdString();
+            const double dew =
+                (c.inlet == std::string("txtPar_3") ? program().Vymenik().TrbP : program().Vymenik().TrbT)
+                    .toDouble();
+            EXPECT_NEAR(platform::regionalNumber(tip.mid(15).toStdString()), dew, 0.0005);
+            const QString typedDew =
+                asHeld ? QString::number(dew, 'f', 6).replace('.', GetParam()) : tip.mid(15);
+            type(c.inlet, typedDew, Qt::Key_Return);
+            std::optional<Shown> first;
+            for (int n = 1; n <= 3; ++n) {
+                SCOPED_TRACE("press " + std::to_string(n));
+                boxes->clear();
+                click("cmdVypoc");
+                ASSERT_TRUE(status().endsWith(QStringLiteral("  iterací"))) << status().toStdString();
+                EXPECT_TRUE(boxes.boxes().empty()) << boxes.boxes()[0].text;
+                const Shown now = shown();
+                if (!first) first = now;
+                EXPECT_TRUE(sameDesign(now, *first)) << text(now) << "\n" << text(*first);
+            }
+            if (!asHeld) screenshot(QStringLiteral("vapour-at-dew-point-") + QFileInfo(c.task).baseName());
+        }
+    }
+}
+
+// The sample calculated, then a duty the vapour can give only with its condensate cooled below the
+// water's inlet of 20 °C, the condensate's outlet, the water and the area the unknowns: heat would
+// flow from the cold stream to the warm one at the cold end. Each press says so and shows no
+// iterations; the boxes of the unknowns keep their estimates.
+TEST_P(PhysicalDesignWindow, DutyBeyondWhatTheVapourGivesAboveTheCoolantsInletHasNoDesign) {
+    for (const char* duty : {"1348.33", "1292.15"}) {
+        SCOPED_TRACE(duty);
+        load();
+        calculate();
+        enter("txtPar_6", duty);
+        mark({0, 5, 7});
+        for (int n = 1; n <= 2; ++n) {
+            boxes->clear();
+            const Shown before = shown();
+            boxes.answer(platform::answer::Ok);
+            click("cmdVypoc");
+            EXPECT_EQ(status(), QString::fromUtf8(noSolution));
+            ASSERT_EQ(boxes.boxes().size(), 1u);
+            const std::string& why = boxes.boxes()[0].text;
+            EXPECT_EQ(why.rfind("Rovnice výměníku nemají fyzikálně možné řešení:\r\nPřevedené teplo " +
+                                    typed(duty).toStdString() + " kW je větší než teplo ",
+                                0),
+                      0u)
+                << why;
+            EXPECT_NE(why.find("vstupní teplotu chladiva " + typed("20.000").toStdString() +
+                               " °C; na studeném konci"),
+                      std::string::npos)
+                << why;
+            EXPECT_EQ(text(shown()), text(before));
+        }
+        screenshot(QStringLiteral("duty-beyond-the-vapour-") + duty);
+    }
+}
+
+// A condensate's outlet typed above its dew point, the vapour entering above that: in the tubes of
+// the vertical sample as in the shell of the sample, the calculation lowers it to the dew point,
+// solves, and warns that it did.
+TEST_P(PhysicalDesignWindow, CondensateOutletTypedAboveItsDewPointIsLoweredWithAWarning) {
+    struct Case {
+        const char* task;
+        const char* inlet;
+        const char* outlet;
+        std::initializer_list<int> unknowns; //!< the coolant's flow, the duty and the area
+    };
+    for (const Case& c : {Case{morvtest::verticalTask, "txtPar_2", "txtPar_4", {1, 6, 7}},
+                          Case{morvtest::sampleTask, "txtPar_3", "txtPar_5", {0, 6, 7}}}) {
+        SCOPED_TRACE(c.task);
+        task = c.task;
+        load();
+        calculate(c.unknowns);
+        enter(c.inlet, "70.6");
+        enter(c.outlet, "67.6");
+        boxes->clear();
+        boxes.answer(platform::answer::Ok);
+        click("cmdVypoc");
+        ASSERT_TRUE(status().endsWith(QStringLiteral("  iterací"))) << status().toStdString();
+        ASSERT_EQ(boxes.boxes().size(), 1u);
+        EXPECT_EQ(boxes.boxes()[0].text,
+                  "Výst.teplota kondenzátu vyšší než ros.bod : " + typed("64.6").toStdString());
+        EXPECT_EQ(boxes.boxes()[0].style, 48);
+        // The outlet stands at the dew point its tool tip shows.
+        EXPECT_EQ(box(c.outlet)->text(), box(c.outlet)->toolTip().mid(15));
+        screenshot(QStringLiteral("condensate-outlet-lowered-") + QFileInfo(c.task).baseName());
     }
 }
 

@@ -131,8 +131,8 @@ TEST_P(TaskSequence, EveryChangeOfTheInputsMakesTheAnalysisRefuse) {
              onModal([](QDialog& d) { return morvtest::drive(d, morvtest::composition({"9", "1"})); });
              click("cmdSloz");
          },
-         // The entry shows the area of the tubes the construction boxes hold.
-         "Teplosměnná plocha (m2), Složení média v trubkách."},
+         // The area box keeps the calculated area: its tube length is the area's.
+         "Složení média v trubkách."},
         {"tube sheet written back",
          [this] {
              onModal([](QDialog& d) {

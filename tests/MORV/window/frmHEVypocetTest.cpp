@@ -219,6 +219,10 @@ INSTANTIATE_TEST_SUITE_P(Driver, Refusals,
                                              Refusal{
                                                  "NoComposition",
                                                  [](auto&, morv::frmHE&) {
+                                                     // A shell stream whose composition was never
+                                                     // entered: no component, no dew point.
+                                                     program().Vymenik().Pl().S(
+                                                         std::make_shared<kwelar::Smes>());
                                                      program().Vymenik().TrbP = platform::Variant();
                                                  },
                                                  "Zkontrolujte, zda bylo zadáno a spočteno složení proudů!",
