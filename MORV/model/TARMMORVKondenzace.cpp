@@ -1,5 +1,6 @@
 #include "MORV/model/TARMMORV.h"
 
+#include "MORV/model/Baffles.h"
 #include "MORV/model/HeatTransferCommon.h"
 #include "MORV/model/MorvConstants.h"
 #include "MORV/model/ProgramState.h"
@@ -146,7 +147,7 @@ double waveFactor(double Re, double Rekr) {
 //! Number of baffles nb in the condensate loading of a horizontal bundle of tube length L
 //! [m] with the baffle spacing dPrep [m], at least 1, from the single-precision ratio L / dPrep.
 double baffleCount(double L, double dPrep) {
-    const double nb = std::floor(chk::single(Num(L) / dPrep) - Num(1.0));
+    const double nb = bafflesIn(L, dPrep);
     return nb < 1.0 ? 1.0 : nb;
 }
 

@@ -1,5 +1,6 @@
 //! Single-phase pressure drops of the tube side and of the shell side.
 
+#include "MORV/model/Baffles.h"
 #include "MORV/model/MorvConstants.h"
 #include "MORV/model/PressureDropParts.h"
 #include "MORV/model/TARMST.h"
@@ -80,8 +81,7 @@ void TARMST::TlakZtrPlast(Variant* Tlz) {
     float b = chk::single(Num(sT) / d);
     // Baffles: Int(L / dPrep - 1) with the ratio in single precision (L 3, spacing 0.3
     // gives 9); a spacing beyond the tube length leaves no baffle rather than minus one.
-    const float spacings = chk::single(Num(L) / dPrep);
-    Nprep = Variant(std::fmax(std::floor(chk::single(Num(spacings) - 1.0)), 0.0f));
+    Nprep = Variant(static_cast<float>(std::fmax(bafflesIn(L, dPrep), 0.0)));
     // Wall-viscosity factor (mu_w / mu)^(0.57 / Reh^0.25) of the laminar forms.
     const double viscosityRatio = Num(ViskwPl.toDouble()) / ViskPl.toDouble();
     VisKor = Variant(chk::pow(Num(viscosityRatio), 0.57 / chk::pow(Num(reh), 0.25)));

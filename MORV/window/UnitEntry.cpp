@@ -1,5 +1,6 @@
 #include "MORV/window/UnitEntry.h"
 
+#include "MORV/model/Baffles.h"
 #include "Platform/Conversions.h"
 #include "Platform/RunTimeError.h"
 #include "ToviC/Tovi.h"
@@ -34,6 +35,8 @@ bool fitsField(double value, BoxField field) {
     }
     case BoxField::Count:
         return single >= 1.0 && single <= 32767.0 && single == std::floor(single);
+    case BoxField::Choice:
+        return single >= -32768.0 && single <= 32767.0 && single == std::floor(single);
     case BoxField::Real:
         break;
     }
@@ -97,7 +100,8 @@ BoxQuantity mainQuantityBox(int i) {
 BoxQuantity constructionBox(int i) {
     constexpr BoxQuantity length = lengthBox, count = countBox, roughness = lengthBox.unbounded().atLeast(0),
                           fouling = BoxQuantity{"m2*K/W"}.atLeast(0), height = numberBox.above(0).below(1),
-                          arrangement = codeBox.atLeast(0).atMost(1), index = numberBox.atLeast(0).atMost(1),
+                          arrangement = choiceBox.atLeast(0).atMost(1),
+                          index = numberBox.atLeast(0).atMost(1),
                           conductivity = BoxQuantity{"W/m/K"}.above(0);
     static constexpr std::array<BoxQuantity, 23> quantities = {
         length, length,    length,  length,  count,       count,        length,   length,
@@ -212,10 +216,16 @@ std::string refusalReason(const BoxReading& r) {
         return boundReason(r, text);
     case Refusal::OutOfRange:
         break;
+    case Refusal::Form:
+        return r.why;
     }
     switch (r.quantity.field) {
     case BoxField::Count:
         return "V textu " + text + " není celý počet od 1 do 32767.";
+    case BoxField::Choice:
+        return "V textu " + text + " není celé číslo od " +
+               platform::generalText(std::isfinite(r.quantity.lower) ? r.quantity.lower : -32768.0) + " do " +
+               platform::generalText(std::isfinite(r.quantity.upper) ? r.quantity.upper : 32767.0) + ".";
     case BoxField::Whole:
         return "V textu " + text + " není celé číslo od -32768 do 32767.";
     case BoxField::Real:
@@ -225,7 +235,60 @@ std::string refusalReason(const BoxReading& r) {
 }
 
 std::string refusalHead(const std::string& place, Refusal refusal) {
-    return platform::entryRefusalHead(place, refusal == Refusal::OutOfRange || refusal == Refusal::Bound);
+    return platform::entryRefusalHead(place, refusal == Refusal::OutOfRange || refusal == Refusal::Bound ||
+                                                 refusal == Refusal::Form);
+}
+
+namespace {
+
+BoxReading formRefused(BoxReading r, std::string_view text, std::string why) {
+    r = refused(std::move(r), text, Refusal::Form);
+    r.why = std::move(why);
+    return r;
+}
+
+} // namespace
+
+BoxReading readConstructionText(std::string_view text, int i, const ConstructionContext& c,
+                                const tovi::Tovi& units) {
+    const BoxQuantity quantity = constructionBox(i);
+    if (i != innerDiameterBox && i != baffleSpacingBox) return readBoxText(text, quantity, units);
+    BoxReading r = readBoxText(text, quantity.unbounded(), units);
+    if (!r.read() || !(static_cast<float>(r.value) < 0.0f)) return readBoxText(text, quantity, units);
+    r.quantity = quantity;
+    const auto typed = static_cast<double>(static_cast<float>(r.value));
+    if (i == innerDiameterBox) {
+        // A wall thickness: the bore it leaves in the outer diameter.
+        if (!c.outerDiameter)
+            return formRefused(std::move(r), text,
+                               "Záporné číslo je síla stěny; vnitřní průměr z ní nelze spočítat bez "
+                               "vnějšího průměru trubky.");
+        const auto inner = static_cast<float>(*c.outerDiameter + 2.0 * typed);
+        if (!(inner > 0.0f))
+            return formRefused(std::move(r), text,
+                               "Stěna " + platform::generalText(-typed, true) +
+                                   " m nenechá v trubce vnějšího průměru " +
+                                   platform::generalText(*c.outerDiameter, true) + " m žádný vnitřní průměr.");
+        r.value = inner;
+        return r;
+    }
+    // A number of baffles: the spacing that gives it in the tube length.
+    const double n = -typed;
+    if (n != std::floor(n) || n > 32767.0)
+        return formRefused(std::move(r), text,
+                           "Záporné číslo je počet přepážek; v textu " + quoted(text) +
+                               " není celý počet od 1 do 32767.");
+    if (!c.tubeLength)
+        return formRefused(std::move(r), text,
+                           "Záporné číslo je počet přepážek; rozteč z něj nelze spočítat bez délky trubek.");
+    const std::optional<float> spacing = spacingOfBaffles(static_cast<float>(*c.tubeLength), n);
+    if (!spacing)
+        return formRefused(std::move(r), text,
+                           "Rozteč přepážek na pět platných číslic nedává v délce trubek " +
+                               platform::generalText(*c.tubeLength, true) + " m právě " + platform::generalText(n) +
+                               " přepážek.");
+    r.value = *spacing;
+    return r;
 }
 
 std::string refusalMessage(const std::string& place, const BoxReading& r) {

@@ -14,6 +14,7 @@
 #include "Platform/TypedEntry.h"
 
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,9 +28,10 @@ namespace morv {
 
 //! The field a box's value goes into, which decides the numbers the box takes.
 enum class BoxField {
-    Real,  //!< a single-precision field: any number it can hold
-    Whole, //!< a 16-bit field, the number rounded half to even: -32768 to 32767 (a code)
-    Count, //!< a count of tubes, passes or rows: a whole number from 1 to 32767
+    Real,   //!< a single-precision field: any number it can hold
+    Whole,  //!< a 16-bit field, the number rounded half to even: -32768 to 32767 (a code)
+    Count,  //!< a count of tubes, passes or rows: a whole number from 1 to 32767
+    Choice, //!< a code that picks one of a few choices: a whole number as typed, never rounded
 };
 
 //! What a box holds: its unit, its field and the physical range of its value. A bound is
@@ -92,6 +94,8 @@ inline constexpr BoxQuantity coefficientBox{"W/m2/K"};
 inline constexpr BoxQuantity numberBox{};
 //! The mole fraction of inerts in the vapour: from 0 to below 1 (all inert would condense nothing).
 inline constexpr BoxQuantity inertBox = numberBox.atLeast(0).below(1);
+//! A code that picks a choice: a whole number, no fraction rounded to one.
+inline constexpr BoxQuantity choiceBox{"", BoxField::Choice};
 //! A code or an identifying number of a 16-bit field.
 inline constexpr BoxQuantity codeBox{"", BoxField::Whole};
 //! A count of tubes, passes or rows.
@@ -108,6 +112,13 @@ MORVWINDOW_EXPORT BoxQuantity mainQuantityBox(int i);
 //! voidage, a result, without a unit or bounds.
 MORVWINDOW_EXPORT BoxQuantity constructionBox(int i);
 
+//! The construction boxes that other boxes' negative forms read, and those that have one.
+inline constexpr int outerDiameterBox = 1; //!< txtPark(1), the outer tube diameter
+inline constexpr int innerDiameterBox = 2; //!< txtPark(2), the inner diameter or the wall
+inline constexpr int tubeLengthBox = 3;    //!< txtPark(3), the tube length
+inline constexpr int baffleSpacingBox = 8; //!< txtPark(8), the baffle spacing or count
+inline constexpr int arrangementBox = 12;  //!< txtPark(12), the arrangement code
+
 //! Why a box's text is refused.
 enum class Refusal {
     None,          //!< read
@@ -120,6 +131,7 @@ enum class Refusal {
     NoScale,       //!< a temperature unit that names no scale ("deg") where a temperature is meant
     OutOfRange,    //!< a number the box's field cannot hold
     Bound,         //!< a number outside the box's physical range (`BoxQuantity` bounds)
+    Form,          //!< a negative form of a construction box that gives no value (`why` says why)
 };
 
 //! A box's text as the reader read it.
@@ -130,6 +142,7 @@ struct BoxReading {
     std::string unit;    //!< the unit typed after the number; "" when none
     std::string unknown; //!< the abbreviation the unit table does not hold (UnknownUnit), or the
                          //!< whole unit where that abbreviation is no part of it as typed
+    std::string why;     //!< the reason of a refused negative form (Form)
     BoxQuantity quantity;
     bool read() const { return refusal == Refusal::None; }
 };
@@ -146,6 +159,23 @@ MORVWINDOW_EXPORT BoxReading readBoxText(std::string_view text, BoxQuantity quan
 //! readBoxText of the box's text.
 MORVWINDOW_EXPORT BoxReading readBox(const QLineEdit& box, BoxQuantity quantity, const tovi::Tovi& units,
                                      bool difference = false);
+
+//! The values of the construction boxes that a negative form reads, as their boxes hold them;
+//! none where a box's text is refused.
+struct ConstructionContext {
+    std::optional<double> outerDiameter; //!< txtPark(1) [m]
+    std::optional<double> tubeLength;    //!< txtPark(3) [m]
+};
+
+//! Construction box i's text as Enter, the checks and the calculation read it: `readBoxText`
+//! with `constructionBox(i)`, except for a negative number where the box takes one. In the
+//! inner-diameter box -s is a wall of thickness s: the inner diameter d - 2 s of the outer
+//! diameter d, while that leaves a bore. In the baffle-spacing box -n is a number of baffles: a
+//! whole n from 1 on, the value the spacing that gives n baffles in the tube length
+//! (`spacingOfBaffles`), as long as the spacing's digits can tell n apart. A negative form that
+//! gives no value is refused (`Refusal::Form`) with its reason.
+MORVWINDOW_EXPORT BoxReading readConstructionText(std::string_view text, int i, const ConstructionContext& c,
+                                                  const tovi::Tovi& units);
 
 //! The text with each character that shows nothing written out (see platform::visibleText).
 using platform::visibleText;

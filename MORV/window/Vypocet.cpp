@@ -40,18 +40,23 @@ const ConstructionField constructionFields[22] = {
     &TARMST::HrdloTri, &TARMST::HrdloTro, &TARMST::Drsnost, &TARMST::Zneci,    &TARMST::Zneco,
     &TARMST::indProti, &TARMST::Vodw};
 
-//! The number a box holds in the unit of `quantity`, as the reader reads it (`readBox`), into
-//! single precision; a refused text raises 13 (6 for a number its field cannot hold or outside
-//! the quantity's bounds) with the box's object name as the source and the reason of the
-//! refusal as the description.
-float boxNumber(const QLineEdit& box, BoxQuantity quantity, const tovi::Tovi& units) {
-    const BoxReading r = readBox(box, quantity, units);
+//! The number of a reading of a box, into single precision; a refused text raises 13 (6 for a
+//! number its field cannot hold, outside the quantity's bounds or a negative form that gives no
+//! value) with the box's object name as the source and the reason of the refusal as the
+//! description.
+float readNumber(const QLineEdit& box, const BoxReading& r) {
     if (!r.read())
-        platform::raise(r.refusal == Refusal::OutOfRange || r.refusal == Refusal::Bound
+        platform::raise(r.refusal == Refusal::OutOfRange || r.refusal == Refusal::Bound ||
+                                r.refusal == Refusal::Form
                             ? platform::err::Overflow
                             : platform::err::TypeMismatch,
                         box.objectName().toStdString(), refusalReason(r));
     return static_cast<float>(r.value);
+}
+
+//! The number a box holds in the unit of `quantity`, as the reader reads it (`readBox`).
+float boxNumber(const QLineEdit& box, BoxQuantity quantity, const tovi::Tovi& units) {
+    return readNumber(box, readBox(box, quantity, units));
 }
 
 //! Shows a value of the model in a box, in the box's unit, as every box is written (`writeBox`).
@@ -110,8 +115,11 @@ void PrevezmiZadani(frmHE& w) {
     for (int16_t i = 0; i < 8; ++i)
         m.IPOM(i, w.chkPar[static_cast<size_t>(i)]->checkState() == Qt::Checked ? 1 : 0);
     for (size_t i = 0; i < 22; ++i) {
-        const float x = boxNumber(*w.txtPark[i], constructionBox(static_cast<int>(i)), units);
-        if (i == innerDiameterBox)
+        // The negative forms read the outer diameter and the tube length just taken.
+        const ConstructionContext c{static_cast<double>(m.Dtrubo), static_cast<double>(m.L)};
+        const float x = readNumber(*w.txtPark[i], readConstructionText(w.txtPark[i]->text().toStdString(),
+                                                                       static_cast<int>(i), c, units));
+        if (i == static_cast<size_t>(innerDiameterBox))
             if (const std::string reason = innerDiameterReason(x, m.Dtrubo); !reason.empty())
                 platform::raise(platform::err::Overflow, w.txtPark[i]->objectName().toStdString(), reason);
         std::visit([&](auto f) { m.*f = static_cast<double>(x); }, constructionFields[i]);
@@ -154,14 +162,12 @@ void ZobrazData(frmHE& w) {
     using platform::Variant;
 
     // The area follows the tube length, unless the length is the area's as its box shows it: a
-    // length read back from its rounded box leaves the area as it stands, and takes the area's.
+    // length read back from its rounded box leaves the area as it stands.
     const double perLength = static_cast<double>(m.Ntrub) * k::pi * static_cast<double>(m.Dtrubo);
     const double areasLength = m.Plocha / perLength;
     tovi::Tovi& units = st.Prevodnik();
-    if (perLength > 0 && std::isfinite(areasLength) &&
-        boxText(areasLength, units) == boxText(static_cast<double>(m.L), units))
-        m.L = static_cast<float>(areasLength);
-    else
+    if (!(perLength > 0 && std::isfinite(areasLength) &&
+          boxText(areasLength, units) == boxText(static_cast<double>(m.L), units)))
         m.Plocha = perLength * static_cast<double>(m.L);
 
     w.txtZnac->setText(QString::fromStdString(m.Nazev));

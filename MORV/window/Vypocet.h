@@ -44,8 +44,6 @@ inline const QColor inRange{0, 0, 0};
 //! an inner tube diameter above the outer one (`innerDiameterReason`), at the inner's box.
 MORVWINDOW_EXPORT void PrevezmiZadani(frmHE& w);
 
-//! The construction box of the inner tube diameter, txtPark(2).
-inline constexpr size_t innerDiameterBox = 2;
 //! Why an inner tube diameter [m] does not fit the outer one [m], both compared in single
 //! precision: "Vnitřní průměr trubky 0.03 m je větší než vnější 0.025 m." (general numbers with
 //! the desktop's separator); "" when the inner is not above the outer.

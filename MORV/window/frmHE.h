@@ -301,18 +301,18 @@ private:
     //! the focus, after one message that names the box and quotes the text. An empty box is left as it is.
     //! The reading is returned.
     BoxReading confirmEntry(QLineEdit& box, BoxQuantity quantity);
-    //! The number construction box i holds in its unit, as the reader reads it; none when it
+    //! confirmEntry of a reading already made of the box's text.
+    BoxReading confirmReading(QLineEdit& box, BoxReading r);
+    //! Construction box i's text as Enter, the checks and the calculation read it
+    //! (`readConstructionText`, the negative forms with the outer diameter and the tube length
+    //! their boxes hold).
+    BoxReading readConstruction(int i) const;
+    //! The number construction box i holds in its unit, as readConstruction reads it; none when it
     //! refuses the text.
     std::optional<double> constructionValue(int i) const;
     //! The checks of a confirmed construction value against the other construction boxes;
     //! false when one refused it (message shown, the typed text back in the box, focus kept).
     bool checkConstruction(int Index, double v);
-    //! The value a negative number in construction box `Index` stands for, as Enter writes it:
-    //! in the inner diameter a wall thickness s (the diameter d + 2 s of the outer diameter d,
-    //! when above 0), in the baffle spacing a number of baffles n (the spacing L / -n of the
-    //! tube length L). None for any other text, or where the box it needs is not read: the
-    //! box's own bounds then refuse the number.
-    std::optional<QString> negativeForm(int Index);
     void connectEntryHandlers();
     //! The boxes whose texts the calculation reads, in the order of the task's inputs.
     std::vector<QLineEdit*> taskBoxes() const;

@@ -30,7 +30,7 @@ void frmHE::cmdLogK_Click() {
     std::string unread, reasons;
     auto value = [&](int i) -> std::optional<double> {
         const auto k = static_cast<size_t>(i);
-        const BoxReading r = readBox(*txtPark[k], constructionBox(i), m_state.Prevodnik());
+        const BoxReading r = readConstruction(i);
         if (r.read()) return static_cast<float>(r.value);
         unread += (unread.empty() ? "" : ", ") + lblKo[k]->text().toStdString();
         if (r.refusal != Refusal::Empty) reasons += "\r\n" + refusalReason(r);

@@ -25,11 +25,10 @@ std::string caption(const QWidget& w) {
 //! box's unit in the single precision of its field (a count or a code rounded to its whole
 //! number), written exactly; a text the reader refuses as the text itself. So "1123.6",
 //! "1123.60" and "1,1236 MW" are one input, and a text that is no number is another than any.
-std::string readValue(const std::string& text, BoxQuantity quantity, const tovi::Tovi& units) {
-    const BoxReading r = readBoxText(text, quantity, units);
+std::string readValue(const std::string& text, const BoxReading& r) {
     if (!r.read()) return "text " + text;
     double value = static_cast<float>(r.value);
-    if (quantity.field != BoxField::Real) value = std::nearbyint(value);
+    if (r.quantity.field != BoxField::Real) value = std::nearbyint(value);
     char exact[40];
     std::snprintf(exact, sizeof exact, "value %a", value);
     return exact;
@@ -52,14 +51,16 @@ TaskInputs frmHE::taskInputs() {
     const tovi::Tovi& units = m_state.Prevodnik();
     // The quantity of each numeric box of the task: the main quantities, the pressures, the
     // construction and the inerts; the name and the code are texts.
-    auto quantity = [this](const QLineEdit* box) -> std::optional<BoxQuantity> {
+    // A construction box as the calculation reads it, with its negative form.
+    auto reading = [&, this](const QLineEdit* box, const std::string& text) -> std::optional<BoxReading> {
+        const auto as = [&](BoxQuantity q) { return readBoxText(text, q, units); };
         for (size_t i = 0; i < txtPar.size(); ++i)
-            if (box == txtPar[i]) return mainQuantityBox(static_cast<int>(i));
+            if (box == txtPar[i]) return as(mainQuantityBox(static_cast<int>(i)));
         for (size_t i = 0; i < txtPark.size(); ++i)
-            if (box == txtPark[i]) return constructionBox(static_cast<int>(i));
-        if (box == txtPtr || box == txtPpl) return pressureBox;
-        if (box == txtNum) return codeBox;
-        if (box == txtSl[18]) return numberBox;
+            if (box == txtPark[i]) return readConstruction(static_cast<int>(i));
+        if (box == txtPtr || box == txtPpl) return as(pressureBox);
+        if (box == txtNum) return as(codeBox);
+        if (box == txtSl[18]) return as(numberBox);
         return std::nullopt;
     };
     TaskInputs inputs;
@@ -68,8 +69,8 @@ TaskInputs frmHE::taskInputs() {
         const QString shown =
             box == txtNum && box->text().trimmed().isEmpty() ? QStringLiteral("0") : box->text();
         const std::string text = shown.toStdString();
-        const std::optional<BoxQuantity> q = quantity(box);
-        inputs.add(caption(*box), q ? readValue(text, *q, units) : "text " + text);
+        const std::optional<BoxReading> r = reading(box, text);
+        inputs.add(caption(*box), r ? readValue(text, *r) : "text " + text);
     }
     for (size_t i = 0; i < chkPar.size(); ++i)
         inputs.add(caption(*txtPar[i]) + " - Dopočítat", chkPar[i]->isChecked() ? "1" : "0");

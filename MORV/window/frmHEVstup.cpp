@@ -96,8 +96,11 @@ void frmHE::optZads_Click() {
 }
 
 BoxReading frmHE::confirmEntry(QLineEdit& box, BoxQuantity quantity) {
+    return confirmReading(box, readBox(box, quantity, m_state.Prevodnik()));
+}
+
+BoxReading frmHE::confirmReading(QLineEdit& box, BoxReading r) {
     m_state.VstupText = box.text().toStdString();
-    BoxReading r = readBoxText(m_state.VstupText, quantity, m_state.Prevodnik());
     if (r.read()) {
         writeBox(box, r.value, m_state.Prevodnik());
     } else if (r.refusal != Refusal::Empty) {
@@ -130,8 +133,16 @@ void frmHE::txtSl_KeyPress(int Index, int KeyAscii) {
     confirmEntry(*txtSl[18], inertBox);
 }
 
+BoxReading frmHE::readConstruction(int i) const {
+    ConstructionContext c;
+    if (i == innerDiameterBox) c.outerDiameter = constructionValue(outerDiameterBox);
+    if (i == baffleSpacingBox) c.tubeLength = constructionValue(tubeLengthBox);
+    return readConstructionText(txtPark[static_cast<size_t>(i)]->text().toStdString(), i, c,
+                                m_state.Prevodnik());
+}
+
 std::optional<double> frmHE::constructionValue(int i) const {
-    const BoxReading r = readBox(*txtPark[static_cast<size_t>(i)], constructionBox(i), m_state.Prevodnik());
+    const BoxReading r = readConstruction(i);
     if (!r.read()) return std::nullopt;
     // The single-precision number the box shows.
     return static_cast<float>(r.value);
@@ -183,33 +194,11 @@ bool frmHE::checkConstruction(int Index, double v) {
     }
 }
 
-std::optional<QString> frmHE::negativeForm(int Index) {
-    if (Index != innerDiameterBox && Index != 8) return std::nullopt;
-    const BoxReading r = readBox(*txtPark[static_cast<size_t>(Index)], constructionBox(Index).unbounded(),
-                                 m_state.Prevodnik());
-    if (!r.read() || !(r.value < 0.0)) return std::nullopt;
-    if (Index == 8) {
-        // A number of baffles: the spacing L / n.
-        const std::optional<double> L = constructionValue(3);
-        if (!L) return std::nullopt;
-        return QString::fromStdString(boxText(*L / -r.value, m_state.Prevodnik()));
-    }
-    // A wall thickness: the inner diameter d - 2 s, when the tube keeps a bore.
-    const std::optional<double> d = constructionValue(1);
-    if (!d || !(*d + 2.0 * r.value > 0.0)) return std::nullopt;
-    return QString::fromStdString(boxText(*d + 2.0 * r.value, m_state.Prevodnik()));
-}
-
 void frmHE::txtPark_KeyPress(int Index, int KeyAscii) {
     if (KeyAscii != platform::key::Enter) return;
     QLineEdit& box = *txtPark[static_cast<size_t>(Index)];
-    if (const std::optional<QString> converted = negativeForm(Index)) {
-        m_state.VstupText = box.text().toStdString();
-        box.setText(*converted);
-    } else {
-        const BoxReading r = confirmEntry(box, constructionBox(Index));
-        if (!confirmed(r) || (r.read() && !checkConstruction(Index, r.value))) return;
-    }
+    const BoxReading r = confirmReading(box, readConstruction(Index));
+    if (!confirmed(r) || (r.read() && !checkConstruction(Index, r.value))) return;
     if (Index < 20)
         txtPark[static_cast<size_t>(Index + 1)]->setFocus();
     else

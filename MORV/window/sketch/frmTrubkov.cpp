@@ -177,10 +177,10 @@ void frmTrubkov::Form_Activate() {
     // The whole texts of the main window's boxes, which hold metres.
     for (int i = 0; i < 4; ++i)
         if (QLineEdit* source = park(parkOfDimension[i])) m_Text3[size_t(i)]->setText(source->text());
-    // Arrangement code 0 is staggered; any other code, or a box without a number, keeps the
-    // in-line arrangement the window opens with.
+    // Arrangement code 0 is staggered; code 1, or a box the reader refuses, keeps the in-line
+    // arrangement the window opens with.
     if (QLineEdit* source = park(Arrangement)) {
-        const BoxReading code = reading(*source, codeBox);
+        const BoxReading code = reading(*source, constructionBox(Arrangement));
         if (code.read() && float(code.value) == 0.0f) m_Option1[0]->setChecked(true);
     }
     cmdKresli_Click();

@@ -97,6 +97,14 @@ protected:
         for (int16_t i : flags)
             he().IPOM(i, 1);
     }
+    //! A press that shows no box: a property the solve asks for at a point it only tries fails
+    //! that try alone, and whatever is said is said by the press's result.
+    Press quietPress() {
+        boxes->clear();
+        Press p = press();
+        EXPECT_TRUE(boxes.boxes().empty()) << boxes.boxes()[0].text;
+        return p;
+    }
     //! A press whose result claims a design is one: the equations hold, read settled, and the
     //! next press neither refuses it nor finds a breach of its conditions.
     static void expectPhysicalOrSaid(const Press& p) {
@@ -165,11 +173,11 @@ TEST_F(PhysicalDesign, EveryChoiceOfUnknownsOnTheSamples) {
             // result rather than below, where the calculation refuses it under the dew point.
             if (he().TrTyp == 1 && he().IPOM(3) == 1) he().Tplasti = he().Tplasti + 2.0f;
             if (he().TrTyp != 1 && he().IPOM(2) == 1) he().Ttrubi = he().Ttrubi + 2.0f;
-            const Press p = press();
+            const Press p = quietPress();
             expectPhysicalOrSaid(p);
             if (!p.result.converged()) continue;
             const Design d = Design::now();
-            const Press again = press();
+            const Press again = quietPress();
             expectPhysicalOrSaid(again);
             ASSERT_TRUE(again.result.converged());
             EXPECT_TRUE(Design::now().same(d));
@@ -194,20 +202,50 @@ TEST_F(PhysicalDesign, EveryChoiceOfUnknownsOnTheLoadedSamples) {
                          std::to_string(flags[2]));
             load(task, flags);
             if (HasFatalFailure()) return;
-            const Press first = press();
+            const Press first = quietPress();
             if (first.refused) continue;
             expectPhysicalOrSaid(first);
             if (!first.result.converged()) continue;
             const Design d = Design::now();
-            const Press again = press();
+            const Press again = quietPress();
             expectPhysicalOrSaid(again);
             ASSERT_TRUE(again.result.converged());
             EXPECT_TRUE(Design::now().same(d));
             load(task, flags);
-            const Press fresh = press();
+            const Press fresh = quietPress();
             ASSERT_TRUE(fresh.result.converged());
             EXPECT_TRUE(Design::now().same(d));
         }
+    }
+}
+
+// Estimates at which the model cannot be evaluated, or only with errors of the property library
+// at the iterates: the coolant's outlet estimated at its inlet (a log-mean difference over ln 1),
+// a vapour estimated at 32768 °C. The press gives a design or says why there is none, with no box
+// of the property library and no bare error of the arithmetic.
+TEST_F(PhysicalDesign, EstimatesTheModelCannotEvaluateEndInADesignOrItsReason) {
+    struct Case {
+        const char* task;
+        UnknownFlags flags;
+        int16_t field; //!< the main quantity estimated: 3 the shell inlet, 5 the shell outlet
+        float estimate;
+    };
+    for (const Case& c : {Case{morvtest::verticalTask, {0, 2, 5}, 5, 20.0f},
+                          Case{morvtest::verticalTask, {0, 1, 2}, 5, 30.0f},
+                          Case{morvtest::sampleTask, {0, 3, 7}, 3, 32768.0f}}) {
+        SCOPED_TRACE(std::string(c.task) + " " + std::to_string(c.flags[0]) + std::to_string(c.flags[1]) +
+                     std::to_string(c.flags[2]));
+        ASSERT_EQ(morv::loadTask(program(), morvtest::sampleTaskPath(c.task)), 0);
+        for (int16_t i = 0; i <= 7; ++i)
+            he().IPOM(i, 0);
+        for (int16_t i : c.flags)
+            he().IPOM(i, 1);
+        (c.field == 3 ? he().Tplasti : he().Tplasto) = c.estimate;
+        morv::streamTypesFromTemperatures(he());
+        Press p;
+        EXPECT_NO_THROW(p = quietPress());
+        if (p.refused) continue;
+        expectPhysicalOrSaid(p);
     }
 }
 

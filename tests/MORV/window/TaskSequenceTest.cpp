@@ -642,5 +642,32 @@ TEST_P(TaskSequence, CalculationWithoutASolutionSaysWhyAndShowsNoIterations) {
     expectAnalysisRefused("no solution", "Poslední výpočet nedospěl k řešení (Řešení nenalezeno!).");
 }
 
+// "-n" in the baffle spacing is n baffles: typed with Enter or without, the calculation of the
+// sample (3 m tubes) with both flows and the duty unknown reports n baffles, and the box shows
+// the spacing that gives them.
+TEST_P(TaskSequence, NegativeBaffleSpacingIsThatManyBafflesInTheReport) {
+    struct Case {
+        const char* typed;
+        const char* baffles;
+        const char* spacing;
+    };
+    for (const Case& c : {Case{"-5", "5.0000", "0.50000"}, Case{"-4", "4.0000", "0.60000"},
+                          Case{"-9", "9.0000", "0.30000"}}) {
+        for (const Qt::Key last : {Qt::Key_Return, Qt::Key_Tab}) {
+            SCOPED_TRACE(std::string(c.typed) + (last == Qt::Key_Return ? " with Enter" : " without Enter"));
+            load();
+            click("cmdSmaz");
+            type("txtPark_8", typed(c.typed), last);
+            calculate({0, 1, 6});
+            EXPECT_EQ(box("txtPark_8")->text(), typed(c.spacing));
+            const std::string& report = program().Vysledky;
+            const size_t at = report.find("Počet přepážek v plášti");
+            ASSERT_NE(at, std::string::npos);
+            const std::string line = report.substr(at, report.find('\r', at) - at);
+            EXPECT_NE(line.find(typed(c.baffles).toStdString()), std::string::npos) << line;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Separators, TaskSequence, ::testing::Values('.', ','),
                          [](const auto& info) { return std::string(info.param == ',' ? "Comma" : "Point"); });

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -248,7 +249,7 @@ TEST(ReaderQuantities, EachBoxHasTheQuantityOfItsField) {
         EXPECT_STREQ(morv::constructionBox(i).unit, "m") << i;
     for (int i : {4, 5, 10, 11})
         EXPECT_EQ(morv::constructionBox(i).field, morv::BoxField::Count) << i;
-    EXPECT_EQ(morv::constructionBox(12).field, morv::BoxField::Whole);
+    EXPECT_EQ(morv::constructionBox(12).field, morv::BoxField::Choice);
     for (int i : {9, 20, 22}) {
         EXPECT_STREQ(morv::constructionBox(i).unit, "") << i;
         EXPECT_EQ(morv::constructionBox(i).field, morv::BoxField::Real) << i;
@@ -463,7 +464,7 @@ const Typed typedCases[] = {
     {"txtPark_5", "0", nullptr, "V textu \"0\" není celý počet od 1 do 32767.", true},
     {"txtPark_10", "-3", nullptr, "V textu \"-3\" není celý počet od 1 do 32767.", true},
     {"txtPark_11", "\u22123", nullptr, "V textu \"\u22123\" není celý počet od 1 do 32767.", true},
-    {"txtPark_12", "40000", nullptr, "V textu \"40000\" není celé číslo od -32768 do 32767.", true},
+    {"txtPark_12", "40000", nullptr, "V textu \"40000\" není celé číslo od 0 do 1.", true},
     {"txtPark_18", "2 mm2*K/W", "2.0000E-06", nullptr},
     {"txtSl_18", "0.05 m/m", "0.050000", nullptr},
     {"txtSl_18", "5 %", nullptr, "V textu \"5 %\" je neznámá jednotka \"%\"."},
@@ -494,6 +495,24 @@ const Typed typedCases[] = {
     {"txtPark_9", "0", nullptr, "Číslo v textu \"0\" musí být větší než 0.", true},
     {"txtPark_12", "2", nullptr, "Číslo v textu \"2\" musí být nejvýše 1.", true},
     {"txtPark_12", "1", "1.0000", nullptr},
+    {"txtPark_12", "0", "0.0000E00", nullptr},
+    // The arrangement is a choice: no fraction is rounded to one.
+    {"txtPark_12", "0.6", nullptr, "V textu \"0.6\" není celé číslo od 0 do 1.", true},
+    {"txtPark_12", "0.5", nullptr, "V textu \"0.5\" není celé číslo od 0 do 1.", true},
+    {"txtPark_12", "-0.002", nullptr, "V textu \"-0.002\" není celé číslo od 0 do 1.", true},
+    {"txtPark_12", "-5", nullptr, "Číslo v textu \"-5\" musí být nejméně 0.", true},
+    // A negative wall thickness and a negative baffle count in the sample's tube of 25 mm, 3 m long.
+    {"txtPark_2", "-0.002", "0.021000", nullptr},
+    {"txtPark_2", "-2 mm", "0.021000", nullptr},
+    {"txtPark_8", "-5", "0.50000", nullptr},
+    {"txtPark_8", "-4", "0.60000", nullptr},
+    {"txtPark_8", "-9", "0.30000", nullptr},
+    {"txtPark_8", "-2.5", nullptr,
+     "Záporné číslo je počet přepážek; v textu \"-2.5\" není celý počet od 1 do 32767.", true},
+    {"txtPark_8", "-0.002", nullptr,
+     "Záporné číslo je počet přepážek; v textu \"-0.002\" není celý počet od 1 do 32767.", true},
+    {"txtPark_8", "-1e-9", nullptr,
+     "Záporné číslo je počet přepážek; v textu \"-1e-9\" není celý počet od 1 do 32767.", true},
     {"txtPark_13", "0", nullptr, "Číslo v textu \"0\" musí být větší než 0 m.", true},
     {"txtPark_16", "-0.15", nullptr, "Číslo v textu \"-0.15\" musí být větší než 0 m.", true},
     {"txtPark_17", "-1E-05", nullptr, "Číslo v textu \"-1E-05\" musí být nejméně 0 m.", true},
@@ -544,6 +563,72 @@ TEST_P(TypedBox, IsShownInTheBoxesUnitOrRefusedByEnterAndByTheCalculation) {
     EXPECT_EQ(control<QLabel>("lblStav")->text(), "Nespočteno!");
     EXPECT_EQ(b.text(), text);
     EXPECT_EQ(program().Vysledky, results);
+}
+
+// Typed without Enter, a text is read by the calculation as Enter reads it: the value the
+// calculation takes shows as Enter showed it, or the calculation refuses the text with Enter's
+// reason.
+TEST_P(TypedBox, IsReadAlikeWithoutEnter) {
+    const auto& [c, sep] = GetParam();
+    platform::DecimalSeparatorScope region(sep);
+    morv::ZobrazData(*window);
+    QLineEdit& b = *box(c.box);
+    type(b, QString::fromUtf8(c.text));
+    // A temperature may make the streams' types wrong, which the transfer says in a box.
+    boxes->allowUnscripted(true);
+    std::optional<platform::RunTimeError> refused;
+    try {
+        morv::PrevezmiZadani(*window);
+    } catch (const platform::RunTimeError& e) {
+        refused = e;
+    }
+    if (c.reason) {
+        std::string reason = c.reason;
+        std::replace(reason.begin(), reason.end(), '#', sep);
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(refused->source(), c.box);
+        EXPECT_EQ(refused->description(), reason);
+        return;
+    }
+    ASSERT_FALSE(refused) << refused->description();
+    morv::TARMST& m = program().Vymenik();
+    const std::string name = c.box;
+    double taken = 0;
+    if (name.rfind("txtPar_", 0) == 0) {
+        const double main[] = {m.Tr().m(), m.Pl().m(), m.Ttrubi,     m.Tplasti,
+                               m.Ttrubo,   m.Tplasto,  m.Q / 1000.0, m.Plocha};
+        taken = main[std::stoi(name.substr(7))];
+    } else if (name.rfind("txtPark_", 0) == 0) {
+        const double construction[] = {m.Dplast,
+                                       m.Dtrubo,
+                                       m.Dtrubi,
+                                       m.L,
+                                       double(m.Ntrub),
+                                       double(m.Chod),
+                                       m.sT,
+                                       m.sL,
+                                       m.dPrep,
+                                       m.hPrep,
+                                       double(m.NstredT),
+                                       m.NstredL,
+                                       double(m.Uspor),
+                                       m.HrdloPli,
+                                       m.HrdloPlo,
+                                       m.HrdloTri,
+                                       m.HrdloTro,
+                                       m.Drsnost,
+                                       m.Zneci,
+                                       m.Zneco,
+                                       m.indProti,
+                                       m.Vodw};
+        taken = construction[std::stoi(name.substr(8))];
+    } else if (name == "txtPtr" || name == "txtPpl") {
+        taken = (name == "txtPtr" ? m.Tr() : m.Pl()).P() / 1e6;
+    } else {
+        taken = program().Kondenzator().Xinert;
+    }
+    EXPECT_EQ(morv::boxText(taken, program().Prevodnik()),
+              QString::fromUtf8(c.shown).replace('.', QChar(sep)).toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKindOfBox, TypedBox,

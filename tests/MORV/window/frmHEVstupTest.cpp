@@ -141,8 +141,7 @@ const EntryCase entryCases[] = {
      "0.021000",
      "txtPark_3",
      ""},
-    // A negative form is taken only where it gives a value within the box's range; otherwise the
-    // box's range refuses the number.
+    // A negative form that gives no value is refused with its reason.
     {"WallThickerThanTheRadiusIsRefused",
      '.',
      {{"txtPark_1", "0.025"}},
@@ -150,8 +149,8 @@ const EntryCase entryCases[] = {
      "-0.02",
      "-0.02",
      "txtPark_2",
-     "Mimo rozsah: Průměr trubky vnitřní nebo sílu stěny záporně na listu 'Konstrukční'!\r\nČíslo v textu "
-     "\"-0.02\" musí být větší než 0 m."},
+     "Mimo rozsah: Průměr trubky vnitřní nebo sílu stěny záporně na listu 'Konstrukční'!\r\nStěna 0.02 m "
+     "nenechá v trubce vnějšího průměru 0.025 m žádný vnitřní průměr."},
     {"WallThicknessWithoutTheOuterDiameterIsRefused",
      '.',
      {},
@@ -159,8 +158,8 @@ const EntryCase entryCases[] = {
      "-0.002",
      "-0.002",
      "txtPark_2",
-     "Mimo rozsah: Průměr trubky vnitřní nebo sílu stěny záporně na listu 'Konstrukční'!\r\nČíslo v textu "
-     "\"-0.002\" musí být větší než 0 m."},
+     "Mimo rozsah: Průměr trubky vnitřní nebo sílu stěny záporně na listu 'Konstrukční'!\r\nZáporné číslo je "
+     "síla stěny; vnitřní průměr z ní nelze spočítat bez vnějšího průměru trubky."},
     {"InnerDiameterAboveTheOuterIsRefused",
      ',',
      {{"txtPark_1", "0.025"}},
@@ -194,12 +193,14 @@ const EntryCase entryCases[] = {
      "0.026000",
      "txtPark_8",
      ""},
+    // -n is n baffles: the spacing L / (n + 1), as the box shows it, holds n baffles in the tube
+    // length L; where the rounding of the box would lose one, a unit lower in its last digit.
     {"NegativeBafflesGiveTheSpacing",
      '.',
      {{"txtPark_3", "6"}},
      "txtPark_8",
      "-5",
-     "1.2000",
+     "1.0000",
      "txtPark_9",
      ""},
     {"NegativeBafflesGiveTheSpacing",
@@ -207,7 +208,15 @@ const EntryCase entryCases[] = {
      {{"txtPark_3", "6"}},
      "txtPark_8",
      "-5",
-     "1.2000",
+     "1.0000",
+     "txtPark_9",
+     ""},
+    {"NegativeBafflesRoundedDownToKeepTheCount",
+     ',',
+     {{"txtPark_3", "3"}},
+     "txtPark_8",
+     "-10",
+     "0.27272",
      "txtPark_9",
      ""},
     {"NegativeBafflesWithoutTheLengthAreRefused",
@@ -217,8 +226,47 @@ const EntryCase entryCases[] = {
      "-5",
      "-5",
      "txtPark_8",
-     "Mimo rozsah: Rozteč mezi přepážkami na listu 'Konstrukční'!\r\nČíslo v textu \"-5\" musí být větší "
-     "než 0 m."},
+     "Mimo rozsah: Rozteč mezi přepážkami na listu 'Konstrukční'!\r\nZáporné číslo je počet přepážek; rozteč "
+     "z něj nelze spočítat bez délky trubek."},
+    {"FractionOfABaffleIsRefused",
+     '.',
+     {{"txtPark_3", "3"}},
+     "txtPark_8",
+     "-2.5",
+     "-2.5",
+     "txtPark_8",
+     "Mimo rozsah: Rozteč mezi přepážkami na listu 'Konstrukční'!\r\nZáporné číslo je počet přepážek; v "
+     "textu "
+     "\"-2.5\" není celý počet od 1 do 32767."},
+    {"FractionOfABaffleIsRefused",
+     ',',
+     {{"txtPark_3", "3"}},
+     "txtPark_8",
+     "-0,002",
+     "-0,002",
+     "txtPark_8",
+     "Mimo rozsah: Rozteč mezi přepážkami na listu 'Konstrukční'!\r\nZáporné číslo je počet přepážek; v "
+     "textu "
+     "\"-0,002\" není celý počet od 1 do 32767."},
+    {"TinyFractionOfABaffleIsRefused",
+     '.',
+     {{"txtPark_3", "3"}},
+     "txtPark_8",
+     "-1e-9",
+     "-1e-9",
+     "txtPark_8",
+     "Mimo rozsah: Rozteč mezi přepážkami na listu 'Konstrukční'!\r\nZáporné číslo je počet přepážek; v "
+     "textu "
+     "\"-1e-9\" není celý počet od 1 do 32767."},
+    {"MoreBafflesThanTheSpacingsDigitsTellApartAreRefused",
+     '.',
+     {{"txtPark_3", "3"}},
+     "txtPark_8",
+     "-29000",
+     "-29000",
+     "txtPark_8",
+     "Mimo rozsah: Rozteč mezi přepážkami na listu 'Konstrukční'!\r\nRozteč přepážek na pět platných číslic "
+     "nedává v délce trubek 3 m právě 29000 přepážek."},
     {"BaffleSpacingAboveTheTubesIsRefused",
      '.',
      {{"txtPark_3", "6"}},
