@@ -270,10 +270,10 @@ TEST_F(SmesOpravyTest, ABoxThatCannotBeTakenBackChangesNothingAnywhere) {
         {"Text2_1", "12 34",
          "Nelze přečíst: Tkrit (K)!\r\nV textu \"12 34\" stojí za číslem další číslice (skupiny číslic se "
          "oddělují po třech, např. 26 570)."},
+        // A zero-width space parts the words of a text as a blank does.
         {"Text2_2", "1.0\u200B5",
-         "Nelze přečíst: Pkrit (Pa)!\r\nV textu \"1.0<U+200B>5\" stojí za číslem \"<U+200B>5\", ale pole "
-         "bere "
-         "jen číslo."},
+         "Nelze přečíst: Pkrit (Pa)!\r\nV textu \"1.0<U+200B>5\" stojí za číslem další číslice (skupiny "
+         "číslic se oddělují po třech, např. 26 570)."},
         {"txtRozv_9", "",
          "Nelze přečíst: A4 – Měrná mol.tepel. kapacita (J/mol/K), Teplotní rozvoje - plynná fáze!\r\nPole "
          "je "

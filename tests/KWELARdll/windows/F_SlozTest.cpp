@@ -354,8 +354,12 @@ INSTANTIATE_TEST_SUITE_P(
         TypedFraction{',', "1_000", 0,
                       "V textu \"1_000\" stojí za číslem \"_000\", ale pole bere jen číslo."},
         TypedFraction{'.', "1e", 0, "V textu \"1e\" stojí za číslem \"e\", ale pole bere jen číslo."},
+        // Every space of the one set of blanks groups digits as a blank does; a zero-width space
+        // before a digit that begins no group parts two numbers.
+        TypedFraction{',', "1\u2009000", 1000, nullptr}, TypedFraction{'.', "1\u200B000", 1000, nullptr},
         TypedFraction{',', "1\u200B5", 0,
-                      "V textu \"1<U+200B>5\" stojí za číslem \"<U+200B>5\", ale pole bere jen číslo."}));
+                      "V textu \"1<U+200B>5\" stojí za číslem další číslice (skupiny číslic se oddělují po "
+                      "třech, např. 26 570)."}));
 
 // Escape has no role in the window: the typed fractions stay and the entry goes on.
 TEST_F(CompositionEntry, EscapeKeepsTheWindowAndTheTypedFractions) {
