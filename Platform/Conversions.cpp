@@ -114,12 +114,6 @@ std::pair<char32_t, size_t> codePointAt(std::string_view text, size_t at) {
     return {c, n};
 }
 
-size_t wideBlankAt(std::string_view text, size_t at) {
-    if (at >= text.size() || !wideBlankLeads[static_cast<unsigned char>(text[at])]) return 0;
-    const auto [c, n] = codePointAt(text, at);
-    return n != 0 && isWideBlank(c) ? n : 0;
-}
-
 namespace {
 
 // The text with each sequence that `lengthAt` finds (its length in bytes at a position, 0 where
@@ -339,7 +333,9 @@ double numberValue(std::string_view text, size_t at, const NumberSpan& span) {
     if (span.plain) return decimalValue(number);
     std::string num;
     for (size_t k = 0; k < number.size();) {
-        if (const size_t n = minusAt(number, k)) {
+        if (isDigit(number[k])) {
+            num += number[k++];
+        } else if (const size_t n = minusAt(number, k)) {
             num += '-';
             k += n;
         } else if (const size_t g = groupSeparatorAt(number, k)) {

@@ -79,8 +79,43 @@ constexpr bool mayBeginBlank(char c) {
 }
 
 //! The length in bytes of the blank beyond ASCII (isWideBlank) that begins at text[at]; 0 for
-//! any other character or past the text.
-PLATFORM_EXPORT size_t wideBlankAt(std::string_view text, size_t at);
+//! any other character or past the text. The bytes of the set's UTF-8 sequences are compared
+//! in place, without decoding the character.
+inline size_t wideBlankAt(std::string_view text, size_t at) {
+    const size_t left = at < text.size() ? text.size() - at : 0;
+    if (left < 2) return 0;
+    const auto b = [&](size_t k) { return k < left ? static_cast<unsigned char>(text[at + k]) : 0u; };
+    const unsigned b1 = b(1), b2 = b(2);
+    switch (b(0)) {
+    case 0xC2: // U+00A0, U+00AD
+        return b1 == 0xA0 || b1 == 0xAD ? 2 : 0;
+    case 0xCD: // U+034F
+        return b1 == 0x8F ? 2 : 0;
+    case 0xD8: // U+061C
+        return b1 == 0x9C ? 2 : 0;
+    case 0xE1: // U+115F, U+1160, U+1680, U+180E
+        return (b1 == 0x85 && (b2 == 0x9F || b2 == 0xA0)) || (b1 == 0x9A && b2 == 0x80) ||
+                       (b1 == 0xA0 && b2 == 0x8E)
+                   ? 3
+                   : 0;
+    case 0xE2: // U+2000..U+200F, U+2028..U+202F, U+205F..U+206F
+        return (b1 == 0x80 && ((b2 >= 0x80 && b2 <= 0x8F) || (b2 >= 0xA8 && b2 <= 0xAF))) ||
+                       (b1 == 0x81 && b2 >= 0x9F && b2 <= 0xAF)
+                   ? 3
+                   : 0;
+    case 0xE3: // U+3000, U+3164
+        return (b1 == 0x80 && b2 == 0x80) || (b1 == 0x85 && b2 == 0xA4) ? 3 : 0;
+    case 0xEF: // U+FE00..U+FE0F, U+FEFF, U+FFA0, U+FFF9..U+FFFB
+        return (b1 == 0xB8 && b2 >= 0x80 && b2 <= 0x8F) || (b1 == 0xBB && b2 == 0xBF) ||
+                       (b1 == 0xBE && b2 == 0xA0) || (b1 == 0xBF && b2 >= 0xB9 && b2 <= 0xBB)
+                   ? 3
+                   : 0;
+    case 0xF3: // U+E0000..U+E0FFF
+        return b1 == 0xA0 && (b2 & 0xC0) == 0x80 && (b(3) & 0xC0) == 0x80 ? 4 : 0;
+    default:
+        return 0;
+    }
+}
 
 //! The length in bytes of the space that begins at text[at]: 1 for the blank, that of
 //! wideBlankAt for a blank beyond ASCII; 0 for any other character (a tab, line feed or
@@ -90,7 +125,10 @@ inline size_t spaceAt(std::string_view text, size_t at) {
     if (at >= text.size()) return 0;
     const auto b = static_cast<unsigned char>(text[at]);
     if (b == ' ') return 1;
-    return wideBlankLeads[b] ? wideBlankAt(text, at) : 0;
+    if (!wideBlankLeads[b]) return 0;
+    // The no-break spaces with which desktops group digits, at a glance.
+    if (const size_t n = noBreakSpaceAt(text, at)) return n;
+    return wideBlankAt(text, at);
 }
 
 //! The length in bytes of the blank of the set that begins at text[at]: 1 for a blank, tab,
