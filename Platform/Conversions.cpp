@@ -92,6 +92,28 @@ std::string pointText(double x, bool single) {
     }
 }
 
+bool isWideBlank(char32_t c) {
+    return c == 0xA0 || c == 0xAD || c == 0x34F || c == 0x61C || c == 0x115F || c == 0x1160 || c == 0x1680 ||
+           c == 0x180E || (c >= 0x2000 && c <= 0x200F) || (c >= 0x2028 && c <= 0x202F) ||
+           (c >= 0x205F && c <= 0x206F) || c == 0x3000 || c == 0x3164 || (c >= 0xFE00 && c <= 0xFE0F) ||
+           c == 0xFEFF || c == 0xFFA0 || (c >= 0xFFF9 && c <= 0xFFFB) || (c >= 0xE0000 && c <= 0xE0FFF);
+}
+
+std::pair<char32_t, size_t> codePointAt(std::string_view text, size_t at) {
+    if (at >= text.size()) return {0, 0};
+    const auto lead = static_cast<unsigned char>(text[at]);
+    if (lead < 0x80) return {lead, 1};
+    const size_t n = lead >= 0xF0 && lead < 0xF5 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 && lead < 0xE0 ? 2 : 0;
+    if (n == 0 || at + n > text.size()) return {0, 0};
+    char32_t c = lead & (0x7F >> n);
+    for (size_t k = 1; k < n; ++k) {
+        const auto b = static_cast<unsigned char>(text[at + k]);
+        if ((b & 0xC0) != 0x80) return {0, 0};
+        c = (c << 6) | (b & 0x3F);
+    }
+    return {c, n};
+}
+
 namespace {
 
 // The text with each sequence that `lengthAt` finds (its length in bytes at a position, 0 where
@@ -114,19 +136,22 @@ template <class LengthAt> std::string replaceEach(std::string text, LengthAt len
 } // namespace
 
 std::string_view withoutEndBlanks(std::string_view text) {
+    // A text that begins and ends with a printable ASCII character has no blank at either end.
+    const auto printable = [](char c) { return static_cast<unsigned char>(c) - 0x21u < 0x5Fu; };
+    if (text.empty() || (printable(text.front()) && printable(text.back()))) return text;
     size_t b = 0;
     for (size_t n; (n = blankAt(text, b)) != 0;)
         b += n;
     size_t e = text.size();
     while (e > b) {
-        if (e - b >= 2 && noBreakSpaceAt(text, e - 2) == 2)
-            e -= 2;
-        else if (e - b >= 3 && noBreakSpaceAt(text, e - 3) == 3)
-            e -= 3;
-        else if (blankAt(text, e - 1) == 1)
-            --e;
-        else
-            break;
+        // The character that ends at e: one byte below 0x80, else the sequence from its lead
+        // byte, at most four bytes back.
+        size_t start = e - 1;
+        while (start > b && e - start < 4 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80)
+            --start;
+        const size_t n = blankAt(text, start);
+        if (n == 0 || start + n != e) break;
+        e = start;
     }
     return text.substr(b, e - b);
 }
@@ -230,10 +255,11 @@ struct NumberSyntax {
     bool typed;         //!< minus signs and digit groups as typed
 };
 
-//! The length of the separator of a digit group at text[at]: a blank, a no-break space or a
-//! narrow no-break space; 0 for any other character.
+//! The length of the separator of a digit group at text[at]: a space of spaceAt (the blank, a
+//! no-break space, a thin space, a zero-width space ...); 0 for any other character, a tab
+//! among them, which parts the cells of a table copied.
 size_t groupSeparatorAt(std::string_view text, size_t at) {
-    return at < text.size() && text[at] == ' ' ? 1 : noBreakSpaceAt(text, at);
+    return spaceAt(text, at);
 }
 
 //! Where a number ends, and whether its characters are already in the form decimalValue reads
@@ -307,7 +333,9 @@ double numberValue(std::string_view text, size_t at, const NumberSpan& span) {
     if (span.plain) return decimalValue(number);
     std::string num;
     for (size_t k = 0; k < number.size();) {
-        if (const size_t n = minusAt(number, k)) {
+        if (isDigit(number[k])) {
+            num += number[k++];
+        } else if (const size_t n = minusAt(number, k)) {
             num += '-';
             k += n;
         } else if (const size_t g = groupSeparatorAt(number, k)) {

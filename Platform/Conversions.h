@@ -3,10 +3,13 @@
 
 #include "Platform/PlatformExport.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace platform {
 
@@ -39,14 +42,125 @@ inline size_t noBreakSpaceAt(std::string_view text, size_t at) {
     return 0;
 }
 
-//! The length in bytes of the blank that begins at text[at] as the number readers take it: 1
-//! for a blank, tab, line feed or carriage return, that of noBreakSpaceAt for a no-break
-//! space; 0 for any other character or past the text.
+//! The blanks of typed texts, one set for every reader of the program: the blank, tab, line
+//! feed and carriage return, and beyond ASCII every character that stands for a blank or
+//! shows nothing where a text pasted from a document carries it: the space separators
+//! (U+00A0, U+1680, U+2000 to U+200A, U+202F, U+205F, U+3000), the line and paragraph
+//! separators U+2028 and U+2029, and the invisible format characters: the soft hyphen U+00AD,
+//! the combining grapheme joiner U+034F, the Arabic letter mark U+061C, the Mongolian vowel
+//! separator U+180E, the zero-width space, joiners and direction marks U+200B to U+200F, the
+//! direction embeddings U+202A to U+202E, the word joiner, invisible operators and direction
+//! isolates U+2060 to U+206F, the variation selectors U+FE00 to U+FE0F, the byte-order mark
+//! U+FEFF, the annotation characters U+FFF9 to U+FFFB, the Hangul fillers U+115F, U+1160,
+//! U+3164 and U+FFA0, and the tags and further variation selectors U+E0000 to U+E0FFF. The
+//! entry boxes read every one of them as they read a blank, the interpreter refuses every one
+//! of them as it refuses a blank.
+
+//! True for a character beyond ASCII that the set of blanks holds.
+PLATFORM_EXPORT bool isWideBlank(char32_t c);
+
+//! The code point of the UTF-8 sequence at text[at] and its length in bytes; length 0 when the
+//! bytes there are no whole sequence (or `at` lies past the text).
+PLATFORM_EXPORT std::pair<char32_t, size_t> codePointAt(std::string_view text, size_t at);
+
+//! The bytes that may begin a blank beyond ASCII: the lead bytes of the set's UTF-8 sequences.
+inline constexpr std::array<bool, 256> wideBlankLeads = [] {
+    std::array<bool, 256> leads{};
+    for (const unsigned char b : {0xC2, 0xCD, 0xD8, 0xE1, 0xE2, 0xE3, 0xEF, 0xF3})
+        leads[b] = true;
+    return leads;
+}();
+
+//! True for a byte that may begin a blank of blankAt: the blank, a control character, or the
+//! lead byte of a blank beyond ASCII.
+constexpr bool mayBeginBlank(char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return b <= ' ' || wideBlankLeads[b];
+}
+
+//! The length in bytes of the blank beyond ASCII (isWideBlank) that begins at text[at]; 0 for
+//! any other character or past the text. The bytes of the set's UTF-8 sequences are compared
+//! in place, without decoding the character.
+inline size_t wideBlankAt(std::string_view text, size_t at) {
+    const size_t left = at < text.size() ? text.size() - at : 0;
+    if (left < 2) return 0;
+    const auto b = [&](size_t k) { return k < left ? static_cast<unsigned char>(text[at + k]) : 0u; };
+    const unsigned b1 = b(1), b2 = b(2);
+    switch (b(0)) {
+    case 0xC2: // U+00A0, U+00AD
+        return b1 == 0xA0 || b1 == 0xAD ? 2 : 0;
+    case 0xCD: // U+034F
+        return b1 == 0x8F ? 2 : 0;
+    case 0xD8: // U+061C
+        return b1 == 0x9C ? 2 : 0;
+    case 0xE1: // U+115F, U+1160, U+1680, U+180E
+        return (b1 == 0x85 && (b2 == 0x9F || b2 == 0xA0)) || (b1 == 0x9A && b2 == 0x80) ||
+                       (b1 == 0xA0 && b2 == 0x8E)
+                   ? 3
+                   : 0;
+    case 0xE2: // U+2000..U+200F, U+2028..U+202F, U+205F..U+206F
+        return (b1 == 0x80 && ((b2 >= 0x80 && b2 <= 0x8F) || (b2 >= 0xA8 && b2 <= 0xAF))) ||
+                       (b1 == 0x81 && b2 >= 0x9F && b2 <= 0xAF)
+                   ? 3
+                   : 0;
+    case 0xE3: // U+3000, U+3164
+        return (b1 == 0x80 && b2 == 0x80) || (b1 == 0x85 && b2 == 0xA4) ? 3 : 0;
+    case 0xEF: // U+FE00..U+FE0F, U+FEFF, U+FFA0, U+FFF9..U+FFFB
+        return (b1 == 0xB8 && b2 >= 0x80 && b2 <= 0x8F) || (b1 == 0xBB && b2 == 0xBF) ||
+                       (b1 == 0xBE && b2 == 0xA0) || (b1 == 0xBF && b2 >= 0xB9 && b2 <= 0xBB)
+                   ? 3
+                   : 0;
+    case 0xF3: // U+E0000..U+E0FFF
+        return b1 == 0xA0 && (b2 & 0xC0) == 0x80 && (b(3) & 0xC0) == 0x80 ? 4 : 0;
+    default:
+        return 0;
+    }
+}
+
+//! The length in bytes of the space that begins at text[at]: 1 for the blank, that of
+//! wideBlankAt for a blank beyond ASCII; 0 for any other character (a tab, line feed or
+//! carriage return among them) or past the text. A space may part the digit groups of a
+//! typed number ("26 570", "26" U+2009 "570").
+inline size_t spaceAt(std::string_view text, size_t at) {
+    if (at >= text.size()) return 0;
+    const auto b = static_cast<unsigned char>(text[at]);
+    if (b == ' ') return 1;
+    if (!wideBlankLeads[b]) return 0;
+    // The no-break spaces with which desktops group digits, at a glance.
+    if (const size_t n = noBreakSpaceAt(text, at)) return n;
+    return wideBlankAt(text, at);
+}
+
+//! The length in bytes of the blank of the set that begins at text[at]: 1 for a blank, tab,
+//! line feed or carriage return, that of spaceAt for a space; 0 for any other character or
+//! past the text.
 inline size_t blankAt(std::string_view text, size_t at) {
     if (at >= text.size()) return 0;
     const char c = text[at];
-    if (c == ' ' || c == '\t' || c == '\n' || c == '\r') return 1;
-    return noBreakSpaceAt(text, at);
+    if (c == '\t' || c == '\n' || c == '\r') return 1;
+    return spaceAt(text, at);
+}
+
+//! True when every byte of the text is a printable ASCII character other than the blank (no
+//! control character, no blank of any kind, no byte beyond ASCII): such a text holds no blank
+//! of blankAt and no minus of minusAt other than "-". Looks at eight bytes at a time, so a
+//! reader tells a plain text at a glance before it looks at any character twice.
+inline bool plainAscii(std::string_view text) {
+    constexpr uint64_t ones = 0x0101010101010101u, high = 0x8080808080808080u;
+    uint64_t marks = 0;
+    size_t at = 0;
+    // A byte below 0x21 borrows in the subtraction, a byte from 0x80 has its high bit: either
+    // leaves a high bit in `marks` (a borrow into the next byte comes only after such a byte).
+    for (; at + 8 <= text.size(); at += 8) {
+        uint64_t word;
+        std::memcpy(&word, text.data() + at, sizeof word);
+        marks |= (word - 0x21 * ones) | word;
+    }
+    for (; at < text.size(); ++at) {
+        const auto b = static_cast<unsigned char>(text[at]);
+        if (b < 0x21 || b >= 0x80) return false;
+    }
+    return (marks & high) == 0;
 }
 
 //! The length in bytes of the minus that begins at text[at] as a typed number may carry it: 1
@@ -108,8 +222,9 @@ struct TypedNumber {
 //! or a minus of minusAt), digits with the regional decimal separator or "." (a desktop's
 //! separator or the program's own point; a comma where the point is the separator may group
 //! thousands, and is no separator), and an exponent ("E" or "e", a sign, digits). The digits
-//! before the separator may stand in groups of three after a blank, a no-break space or a
-//! narrow no-break space, as a Czech desktop groups them ("26 570", "1 000 000,5"): a group is
+//! before the separator may stand in groups of three after a space of spaceAt (a blank, a
+//! no-break or narrow no-break space as a Czech desktop groups them, a thin space, a zero-width
+//! space ...: "26 570", "1 000 000,5"), but not after a tab: a group is
 //! taken only after a first one of one to three digits that does not begin with 0, and only
 //! with three digits and no fourth, so a number is read whole or, where a group does not fit,
 //! ends before it ("1 11" is 1 followed by " 11"). Reading stops at the first character that

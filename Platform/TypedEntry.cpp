@@ -5,7 +5,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <utility>
 
 namespace platform {
 
@@ -44,30 +43,11 @@ const char* invisibleName(char32_t c) {
     }
 }
 
-//! True for a character that shows nothing or not itself: a control character, a space other
-//! than the blank, a zero-width, joining, direction or other format character, a filler.
+//! True for a character that shows nothing or not itself: a control character, or a blank of
+//! the set beyond ASCII (a space other than the blank, a zero-width, joining, direction or
+//! other format character, a filler).
 bool invisible(char32_t c) {
-    return c < 0x20 || (c >= 0x7F && c <= 0xA0) || c == 0xAD || c == 0x34F || c == 0x61C || c == 0x115F ||
-           c == 0x1160 || c == 0x1680 || c == 0x180E || (c >= 0x2000 && c <= 0x200F) ||
-           (c >= 0x2028 && c <= 0x202F) || (c >= 0x205F && c <= 0x206F) || c == 0x3000 || c == 0x3164 ||
-           (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF || c == 0xFFA0 || (c >= 0xFFF9 && c <= 0xFFFB) ||
-           (c >= 0xE0000 && c <= 0xE0FFF);
-}
-
-//! The code point of the UTF-8 sequence at text[at] and its length; length 0 when the bytes
-//! there are no whole sequence.
-std::pair<char32_t, size_t> codePointAt(std::string_view text, size_t at) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    if (lead < 0x80) return {lead, 1};
-    const size_t n = lead >= 0xF0 && lead < 0xF5 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 && lead < 0xE0 ? 2 : 0;
-    if (n == 0 || at + n > text.size()) return {0, 0};
-    char32_t c = lead & (0x7F >> n);
-    for (size_t k = 1; k < n; ++k) {
-        const auto b = static_cast<unsigned char>(text[at + k]);
-        if ((b & 0xC0) != 0x80) return {0, 0};
-        c = (c << 6) | (b & 0x3F);
-    }
-    return {c, n};
+    return c < 0x20 || (c >= 0x7F && c < 0xA0) || isWideBlank(c);
 }
 
 } // namespace
@@ -77,7 +57,8 @@ TypedEntry typedEntry(std::string_view text) {
     if (typed.empty()) return refused(EntryRefusal::Empty);
     const TypedNumber number = typedNumber(typed);
     if (number.end == 0) return refused(EntryRefusal::NoNumber);
-    const std::string_view unit = typedUnit(typed.substr(number.end));
+    const std::string_view unit =
+        number.end == typed.size() ? std::string_view() : typedUnit(typed.substr(number.end));
     if (!unit.empty() && (unit.front() == '.' || typedNumber(unit).end != 0))
         return refused(EntryRefusal::SecondNumber);
     // Where the point is the decimal separator, a comma may group thousands: "2,500" is no 2.5.

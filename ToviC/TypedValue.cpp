@@ -20,6 +20,9 @@ namespace chk = platform::chk;
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
+char upperLetter(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 // The length of the separator at s[at] that parts tokens as a blank: 1 for a blank, that of
 // the no-break space (U+00A0, U+202F) that begins there, 0 for any other character.
 size_t separatorAt(std::string_view s, size_t at) {
@@ -56,31 +59,50 @@ constexpr int formBoth = formTarget + formNumber + formSource;
 // evaluated for its messages and units, and anything after it is not read.
 constexpr int maxStatements = 2;
 
-// The letter of the temperature scale the unit text names with the degree sign ("°C", "°F"
-// as a caption writes them, in any case), or "" for any other text.
-std::string degreeScale(const std::string& unit) {
-    const std::string upper = platform::upperCase(unit);
-    return upper == "°C" || upper == "°F" ? upper.substr(upper.size() - 1) : std::string();
+// The exponents of a temperature: the dimension of the kelvin.
+const Exponents& temperatureExponents() {
+    static const Exponents kelvin = splitCode(k::temperatureCode);
+    return kelvin;
+}
+
+// The letter in upper case of the temperature scale the unit text names with the degree sign
+// ("°C", "°F" as a caption writes them, in any case), or 0 for any other text.
+char degreeScale(std::string_view unit) {
+    if (unit.size() != 3 || unit[0] != '\xC2' || unit[1] != '\xB0') return 0;
+    const char letter = upperLetter(unit[2]);
+    return letter == 'C' || letter == 'F' ? letter : 0;
+}
+
+// The letter in upper case of the temperature scale the unit text names: C, F or R of one
+// character in any case, C or F of degreeScale; 0 for any other text (K, deg, a unit of the
+// table).
+char scaleLetter(std::string_view unit) {
+    if (unit.size() == 1) {
+        const char letter = upperLetter(unit[0]);
+        return letter == 'C' || letter == 'F' || letter == 'R' ? letter : 0;
+    }
+    return degreeScale(unit);
 }
 
 // True when the unit text of a temperature names its scale: C, F, R or K in any case, °C, °F.
-bool namesScale(const std::string& unit) {
-    const std::string upper = platform::upperCase(unit);
-    return upper == "C" || upper == "F" || upper == "R" || upper == "K" || !degreeScale(unit).empty();
+bool namesScale(std::string_view unit) {
+    return scaleLetter(unit) != 0 || (unit.size() == 1 && upperLetter(unit[0]) == 'K');
 }
 
 // The value of a temperature in the unit text `unit` (C, F or R in any case, °C or °F) into
 // kelvin (`source`) or out of kelvin, with the scale's offset; none for another text.
-std::optional<double> temperature(double value, const std::string& unit, bool source) {
-    const std::string degree = degreeScale(unit);
-    const std::string letter = degree.empty() ? platform::upperCase(unit) : degree;
-    if (letter == "C") return source ? chk::add(value, k::celsiusZero) : chk::sub(value, k::celsiusZero);
-    if (letter == "F")
+std::optional<double> temperature(double value, std::string_view unit, bool source) {
+    switch (scaleLetter(unit)) {
+    case 'C':
+        return source ? chk::add(value, k::celsiusZero) : chk::sub(value, k::celsiusZero);
+    case 'F':
         return source ? chk::add(chk::mul(value, k::kelvinPerDegreeF), k::fahrenheitZero)
                       : chk::add(chk::div(value, k::kelvinPerDegreeF), k::absoluteZeroF);
-    if (letter == "R")
+    case 'R':
         return source ? chk::mul(value, k::kelvinPerDegreeF) : chk::div(value, k::kelvinPerDegreeF);
-    return std::nullopt;
+    default:
+        return std::nullopt;
+    }
 }
 
 // A source unit takes the value into SI base units, a target unit out of them. A text of one
@@ -89,8 +111,8 @@ std::optional<double> temperature(double value, const std::string& unit, bool so
 template <class Decode>
 double applySide(double value, const std::string& unit, bool source, double& factor, Exponents& e,
                  Decode&& decode) {
-    if (platform::charCount(unit) < 2 || !degreeScale(unit).empty()) {
-        e = splitCode(k::temperatureCode);
+    if (unit.size() < 2 || degreeScale(unit) != 0 || platform::charCount(unit) < 2) {
+        e = temperatureExponents();
         if (const std::optional<double> t = temperature(value, unit, source)) return *t;
     }
     decode(unit, factor, e);
@@ -218,8 +240,7 @@ UnitConversion convertUnits(const UnitTable& table, double value, const std::str
             c.value = converted;
         else
             c.fit = UnitFit::OtherQuantity;
-        if (source == target && source == splitCode(k::temperatureCode) &&
-            (!namesScale(from) || !namesScale(to)))
+        if (source == target && source == temperatureExponents() && (!namesScale(from) || !namesScale(to)))
             c.fit = UnitFit::NoScale;
     }
     return c;

@@ -18,9 +18,6 @@ using platform::RunTimeError;
 namespace {
 
 const char* const Title = "KWELAR";
-//! Point values [K] whose boxes show their value in °C as a tool tip: the temperature of the
-//! refractive index, the melting point and the normal boiling point.
-constexpr int32_t TemperaturePoints[] = {8, 14, 15};
 
 } // namespace
 
@@ -41,14 +38,10 @@ EditorForm Smes::editorForm(const ZaznamLatky& z, int16_t Ind) const {
     form.toolTips["txtCAS"] = editor::CasToolTip;
 
     // The critical constants in other units [°C, MPa, cm3/mol].
-    const double Tc = z.B(CriticalTemperaturePoint), pc = z.B(CriticalPressurePoint),
-                 Vc = z.B(CriticalVolumePoint);
-    form.texts[control("lblBod", 17)] = "Tkrit (°C):   " + platform::format(Tc - CelsiusOffset, "#0.0");
-    form.texts[control("lblBod", 18)] =
-        "Pkrit (MPa):   " + platform::format(pc * MegapascalPerPascal, "#0.000");
-    form.texts[control("lblBod", 19)] =
-        "Vkrit (cm3/mol):    " + platform::format(Vc * CubicCentimetrePerCubicMetre, "#0.00");
-    for (const int32_t j : TemperaturePoints)
+    for (int n = 0; n < 3; ++n)
+        form.texts[control("lblBod", PointValueCount + n)] =
+            editor::criticalLabel(n, z.B(editor::CriticalPoints[n]));
+    for (const int32_t j : editor::TemperaturePoints)
         form.toolTips[control("Text2", j - 1)] = editor::temperatureToolTip(z.B(j));
 
     for (int32_t k = 1; k <= CorrelationCount; ++k) {

@@ -20,8 +20,6 @@ namespace {
 
 //! `Nsloz` while the user's "&Zpět" waits for `ZadejSloz`.
 constexpr int16_t CancelMarker = -9999;
-//! Error number of a negative fraction typed into the composition window.
-constexpr int32_t NegativeFractionError = 9001;
 //! Sums nearer to 1 than this are used as typed.
 constexpr double NormalisationTolerance = 1e-4;
 //! Sums below this count as no composition.
@@ -36,20 +34,35 @@ double quotient(double a, double b) {
     return a / b;
 }
 
+//! The parts of a composition box, or why its text gives none.
+struct Parts {
+    double value = 0;
+    std::string reason;      //!< the line that says why the text gives no parts
+    bool outOfRange = false; //!< a number beyond the double range, or below 0
+    bool read() const { return reason.empty(); }
+};
+
 //! The reading of a composition box by the one rule of a typed number: the desktop's decimal
 //! separator or the point, a pasted minus, digit groups of three, anything else after the
 //! number refused; a "%" after it is passed over, as parts in per cent are normalised as any
-//! other parts. An empty or blank box is 0.
-platform::TypedEntry fractionEntry(const std::string& text) {
+//! other parts. An empty or blank box is 0. A negative number is no part of a mixture: it is
+//! refused as a number below the range of the box.
+Parts fractionEntry(const std::string& text) {
     if (platform::withoutEndBlanks(text).empty()) return {};
-    return platform::typedNumberAlone(text, "%");
+    const platform::TypedEntry e = platform::typedNumberAlone(text, "%");
+    if (!e.read())
+        return {0, platform::entryRefusalReason(e.refusal, text),
+                e.refusal == platform::EntryRefusal::OutOfRange};
+    if (e.value < 0) return {0, "Číslo v textu " + platform::quotedText(text) + " musí být nejméně 0.", true};
+    Parts parts;
+    parts.value = e.value;
+    return parts;
 }
 
-//! The one message of composition box i, of the component `name`, that refuses `text`.
-std::string compositionRefusal(int16_t i, const std::string& name, const std::string& text,
-                               platform::EntryRefusal why) {
+//! The one message of composition box i, of the component `name`, that refuses its text.
+std::string compositionRefusal(int16_t i, const std::string& name, const Parts& parts) {
     const std::string place = "Složení " + std::to_string(i) + ". složky (" + platform::trim(name) + ")";
-    return platform::entryRefusalMessage(place, why, text);
+    return platform::entryRefusalHead(place, parts.outOfRange) + "\r\n" + parts.reason;
 }
 
 //! "Chyba č. <number> : <description>".
@@ -133,16 +146,12 @@ Variant Smes::ZadejSloz(int16_t& K, platform::VArray& Xmol, platform::VArray& Xh
                 } else if (Comp >= 0) {
                     const std::string text =
                         static_cast<size_t>(i) <= typed.size() ? typed[static_cast<size_t>(i - 1)] : "";
-                    const platform::TypedEntry typedFraction = fractionEntry(text);
-                    if (!typedFraction.read()) {
-                        platform::msgBox(compositionRefusal(i, Nazev(i), text, typedFraction.refusal), 48,
-                                         ErrorTitle);
+                    const Parts parts = fractionEntry(text);
+                    if (!parts.read()) {
+                        platform::msgBox(compositionRefusal(i, Nazev(i), parts), 48, ErrorTitle);
                         return Variant(int16_t{-2});
                     }
-                    w[i] = typedFraction.value;
-                    if (w[i] < 0.0)
-                        platform::raise(NegativeFractionError, "ZadejSloz",
-                                        platform::numberText(i) + ". složení je záporné!");
+                    w[i] = parts.value;
                 }
                 s += w[i];
             }
@@ -190,14 +199,15 @@ Variant Smes::ZadejSloz(int16_t& K, platform::VArray& Xmol, platform::VArray& Xh
 
 void Smes::mSloz_ZavriSloz() {
     if (!m_okna) return;
-    // A box that the one rule of a typed number refuses is refused before the window closes,
-    // so that the typed composition stays for the user to correct.
+    // A box that the one rule of a typed number refuses, or that holds a negative part, is
+    // refused before the window closes, so that the typed composition stays for the user to
+    // correct.
     const std::vector<std::string> typed = m_okna->compositionTexts();
     for (size_t k = 0; k < typed.size(); ++k) {
-        const platform::TypedEntry e = fractionEntry(typed[k]);
-        if (e.read()) continue;
+        const Parts parts = fractionEntry(typed[k]);
+        if (parts.read()) continue;
         const auto row = static_cast<int16_t>(k + 1);
-        platform::msgBox(compositionRefusal(row, Nazev(row), typed[k], e.refusal), 48, ErrorTitle);
+        platform::msgBox(compositionRefusal(row, Nazev(row), parts), 48, ErrorTitle);
         m_okna->selectCompositionBox(row);
         return;
     }

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace kwelar::editor {
 
@@ -87,12 +88,40 @@ double numberOf(const std::string& text) {
 
 // The 16-bit whole number of `value` rounded half to even; beyond that range raises 6 with
 // the line that names the text.
-int16_t wholeOf(double value, const std::string& text, const char* range) {
+int16_t roundedOf(double value, const std::string& text, const char* range) {
     const double rounded = std::nearbyint(value);
     if (!(rounded >= std::numeric_limits<int16_t>::min() && rounded <= std::numeric_limits<int16_t>::max()))
         platform::raise(platform::err::Overflow, "",
                         "V textu " + platform::quotedText(text) + " není " + range + ".");
     return platform::toInteger(value);
+}
+
+// The 16-bit whole number `value` of a whole-number box: a fraction ("20.5") is no whole
+// number and raises 13, never rounded to a neighbour; beyond the 16-bit range raises 6, each
+// with the line that names the text.
+int16_t wholeOf(double value, const std::string& text, const char* range) {
+    if (value != std::floor(value) && std::isfinite(value))
+        platform::raise(platform::err::TypeMismatch, "",
+                        "V textu " + platform::quotedText(text) + " není " + range + ".");
+    return roundedOf(value, text, range);
+}
+
+// The whole number of a whole-number box's text, read as takeBack reads the box; none for a
+// text the box refuses.
+std::optional<int16_t> typedWhole(const std::string& text) {
+    const platform::TypedEntry e = platform::typedNumberAlone(text);
+    if (!e.read() || e.value != std::floor(e.value) || !(e.value >= std::numeric_limits<int16_t>::min()) ||
+        !(e.value <= std::numeric_limits<int16_t>::max()))
+        return std::nullopt;
+    return static_cast<int16_t>(e.value);
+}
+
+// The single-precision value of a real box's text, read as takeBack reads the box; none for a
+// text the box refuses.
+std::optional<float> typedSingle(const std::string& text) {
+    const platform::TypedEntry e = platform::typedNumberAlone(text);
+    if (!e.read() || !std::isfinite(static_cast<float>(e.value))) return std::nullopt;
+    return static_cast<float>(e.value);
 }
 
 // The caption of a label without the blanks that lay it out and without its closing ":".
@@ -218,7 +247,7 @@ void takeBack(const Field& f, const std::string& text) {
             return;
         case FieldKind::Group:
             *std::get<int16_t*>(f.value) =
-                wholeOf(10.0 * numberOf(text), text, "skupina od -3276,8 do 3276,7");
+                roundedOf(10.0 * numberOf(text), text, "skupina od -3276,8 do 3276,7");
             return;
         case FieldKind::Single:
             *std::get<float*>(f.value) = singleOf(numberOf(text), text);
@@ -254,22 +283,39 @@ std::string casDisplay(const std::string& text) {
 }
 
 std::string validityToolTip(const std::string& text) {
-    const platform::TypedEntry e = platform::typedNumberAlone(text);
-    if (!e.read()) return {};
-    return platform::format(e.value - CelsiusOffset, "#0") + " °C";
+    const std::optional<int16_t> kelvin = typedWhole(text);
+    if (!kelvin) return {};
+    return platform::format(*kelvin - CelsiusOffset, "#0") + " °C";
 }
 
 std::string temperatureToolTip(float kelvin) {
     return platform::format(static_cast<double>(kelvin) - CelsiusOffset, "#0.0") + " °C";
 }
 
+std::string temperatureToolTip(const std::string& text) {
+    const std::optional<float> kelvin = typedSingle(text);
+    return kelvin ? temperatureToolTip(*kelvin) : std::string();
+}
+
+std::string criticalLabel(int n, float value) {
+    const double v = value;
+    switch (n) {
+    case 0:
+        return CriticalCaptions[0] + platform::format(v - CelsiusOffset, "#0.0");
+    case 1:
+        return CriticalCaptions[1] + platform::format(v * MegapascalPerPascal, "#0.000");
+    default:
+        return CriticalCaptions[2] + platform::format(v * CubicCentimetrePerCubicMetre, "#0.00");
+    }
+}
+
+std::string criticalLabel(int n, const std::string& text) {
+    if (const std::optional<float> value = typedSingle(text)) return criticalLabel(n, *value);
+    return CriticalCaptions[n];
+}
+
 int16_t typedInteger(const std::string& text) {
-    const platform::TypedEntry e = platform::typedNumberAlone(text);
-    if (!e.read()) return 0;
-    const double rounded = std::nearbyint(e.value);
-    if (!(rounded >= std::numeric_limits<int16_t>::min() && rounded <= std::numeric_limits<int16_t>::max()))
-        return 0;
-    return static_cast<int16_t>(rounded);
+    return typedWhole(text).value_or(0);
 }
 
 int16_t positionOf(const std::string& text) {

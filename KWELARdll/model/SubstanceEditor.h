@@ -64,6 +64,17 @@ inline constexpr const char* PointLabels[PointValueCount] = {
     "Rezerva 2:",
 };
 
+//! The point values shown in other units by the labels lblBod(17 + n), n = 0 to 2: the critical
+//! temperature B(2), pressure B(3) and volume B(4).
+inline constexpr int32_t CriticalPoints[3] = {CriticalTemperaturePoint, CriticalPressurePoint,
+                                              CriticalVolumePoint};
+//! The captions of those labels, each followed by its value [°C, MPa, cm3/mol].
+inline constexpr const char* CriticalCaptions[3] = {
+    "Tkrit (°C):   ", "Pkrit (MPa):   ", "Vkrit (cm3/mol):    "};
+//! Point values [K] whose boxes show their value in °C as a tool tip: the temperature of the
+//! refractive index, the melting point and the normal boiling point.
+inline constexpr int32_t TemperaturePoints[3] = {8, 14, 15};
+
 //! The captions of the correlations 1 to 11 (index 0 to 10).
 inline constexpr const char* CorrelationCaptions[CorrelationCount] = {
     "Viskozita  (Pa.s):",
@@ -89,12 +100,12 @@ inline constexpr const char* TabCaptions[TabCount] = {
 
 //! How the text of a box becomes the value of its record field.
 enum class FieldKind {
-    Number, //!< substance number: the number, rounded half to even (16-bit), 1 or more
+    Number, //!< substance number: a whole number from 1 to 32767
     Text,   //!< text cut or blank-padded to the field's width in characters
     Cas,    //!< the digits of the text read as one number (32-bit); no digits give 0
     Group,  //!< ten times the real value, rounded half to even (16-bit)
     Single, //!< the real value in single precision
-    Whole,  //!< the number rounded half to even (16-bit)
+    Whole,  //!< a whole number from -32768 to 32767 (a fraction is refused, never rounded)
 };
 
 //! One box of the editor and the record field behind it.
@@ -116,9 +127,11 @@ KWELAR_EXPORT std::string displayText(const Field& f);
 //! Stores the value of a box's text in its field. A box that needs a number reads its text by
 //! the one rule of a typed number (platform::typedNumberAlone: the desktop's separator or the
 //! point, a pasted minus, digit groups of three, nothing after the number). Raises 13 for a
-//! text that is no such number (empty, "abc", "12 34", "1.000,5") and a substance number
-//! below 1, 6 for a value outside its field's range. The error's source is the box, its
-//! description the line that says why, quoting the text whole; the field keeps its value.
+//! text that is no such number (empty, "abc", "12 34", "1.000,5"), a fraction in a
+//! whole-number box ("20.5": a validity limit is stored in whole kelvins, a number is no
+//! substance's when rounded) and a substance number below 1, 6 for a value outside its field's
+//! range. The error's source is the box, its description the line that says why, quoting the
+//! text whole; the field keeps its value.
 KWELAR_EXPORT void takeBack(const Field& f, const std::string& text);
 
 //! The record given by the editor's box texts (a box missing from the texts counts as
@@ -130,20 +143,29 @@ KWELAR_EXPORT ZaznamLatky recordFrom(const EditorTexts& texts);
 //! "]" (7732185 shows [7732-18-5]). An empty text, one already starting with "[" and a
 //! two-character number stay as they are; any other text (0, one digit, no number) gives "".
 KWELAR_EXPORT std::string casDisplay(const std::string& text);
-//! Tool tip of a validity box: its number, read as takeBack reads the box, minus 273.15 in
-//! the pattern "#0" and " °C"; "" for a text the box refuses ("1073 K", "12 34"), which would
-//! name no temperature the box takes.
+//! Tool tip of a validity box: its whole number of kelvins, read as takeBack reads the box,
+//! minus 273.15 in the pattern "#0" and " °C"; "" for a text the box refuses ("1073 K",
+//! "12 34", "1073.6"), which would name no temperature the box stores.
 KWELAR_EXPORT std::string validityToolTip(const std::string& text);
 //! Tool tip of a point-value box holding a temperature [K]: value − 273.15 in "#0.0" and " °C".
 KWELAR_EXPORT std::string temperatureToolTip(float kelvin);
-//! The number of a whole-number box's text, read as takeBack reads the box and rounded half
-//! to even; 0 for a text the box refuses or a number outside the 16-bit range (the equation
-//! type of a type box, whose tool tip then names no equation).
+//! The same of the box's text, read as takeBack reads the box; "" for a text the box refuses.
+KWELAR_EXPORT std::string temperatureToolTip(const std::string& text);
+//! The label lblBod(17 + n) of the critical constant n (0 to 2) of value `value` in its
+//! box's unit [K, Pa, m3/mol]: its caption and the value in °C ("#0.0"), MPa ("#0.000") or
+//! cm3/mol ("#0.00").
+KWELAR_EXPORT std::string criticalLabel(int n, float value);
+//! The same of the box's text, read as takeBack reads the box; the caption alone for a text
+//! the box refuses. The label follows its box as the user types.
+KWELAR_EXPORT std::string criticalLabel(int n, const std::string& text);
+//! The number of a whole-number box's text, read as takeBack reads the box; 0 for a text the
+//! box refuses, a fraction or a number outside the 16-bit range among them (the equation type
+//! of a type box, whose tool tip then names no equation).
 KWELAR_EXPORT int16_t typedInteger(const std::string& text);
 //! The position in the mixture typed into the position box txtPor, read as takeBack reads a
-//! whole-number box and rounded half to even. Raises 13 for a text that is no number alone and
-//! 6 for a number outside the 16-bit range, as takeBack does, with the box as the source; the
-//! owner checks the position against the mixture.
+//! whole-number box. Raises 13 for a text that is no number alone or a fraction and 6 for a
+//! number outside the 16-bit range, as takeBack does, with the box as the source; the owner
+//! checks the position against the mixture.
 KWELAR_EXPORT int16_t positionOf(const std::string& text);
 //! The one message of the editor box that refused its text in `e` (raised by takeBack or
 //! positionOf): the head that names the box by its caption and, on the next line, why.

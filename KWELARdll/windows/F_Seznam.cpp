@@ -30,17 +30,34 @@ bool isEnter(const QKeyEvent* key) {
     return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
 }
 
+//! The substance number of a box, or why its text is none.
+struct SubstanceNumber {
+    int16_t number = 0;
+    std::string reason;      //!< the line that says why the text is no substance number
+    bool outOfRange = false; //!< the number lies beyond the numbers a field can hold
+    bool read() const { return reason.empty(); }
+};
+
 // The substance number of a box, read by the one rule of a typed number (platform::
-// typedNumberAlone) and, as the data editor's substance number, rounded half to even. A text
-// that is no number alone is refused, and so is a number beyond the 16-bit substance numbers
-// (OutOfRange). The key filter lets only digits be typed, but a pasted text may hold anything.
-platform::TypedEntry substanceNumber(const std::string& text) {
-    platform::TypedEntry e = platform::typedNumberAlone(text);
-    const double rounded = std::nearbyint(e.value);
-    if (e.read() &&
-        !(rounded >= std::numeric_limits<int16_t>::min() && rounded <= std::numeric_limits<int16_t>::max()))
-        e.refusal = platform::EntryRefusal::OutOfRange;
-    return e;
+// typedNumberAlone). Substance numbers are whole numbers from 1 to 32767, and 0 (or an empty
+// box) ends the list of components. A text that is no number alone is refused, and so is a
+// number that is no substance number: a fraction ("2.5", never rounded to a neighbour), a
+// negative number ("-5", "−17"), one beyond the 16-bit substance numbers. The key filter lets
+// only digits be typed, but a pasted text may hold anything.
+SubstanceNumber substanceNumber(const std::string& text) {
+    if (platform::withoutEndBlanks(text).empty()) return {};
+    const platform::TypedEntry e = platform::typedNumberAlone(text);
+    if (!e.read())
+        return {0, platform::entryRefusalReason(e.refusal, text),
+                e.refusal == platform::EntryRefusal::OutOfRange};
+    if (e.value > std::numeric_limits<int16_t>::max())
+        return {0, platform::entryRefusalReason(platform::EntryRefusal::OutOfRange, text), true};
+    if (e.value < 0 || e.value != std::floor(e.value))
+        return {0, "V textu " + platform::quotedText(text) +
+                       " není číslo látky: celé číslo od 1 do 32767, nebo 0 pro konec seznamu."};
+    SubstanceNumber n;
+    n.number = static_cast<int16_t>(e.value);
+    return n;
 }
 
 } // namespace
@@ -196,20 +213,16 @@ bool F_Seznam::eventFilter(QObject* watched, QEvent* event) {
             boxEnter(index);
             return true;
         }
-        // Only digits belong in a box: any other printable character beeps, and the box
-        // that received it is emptied when the key is released.
+        // Only digits belong in a box: any other printable character beeps and is not typed,
+        // and the text stays as it was. Control characters (Backspace, Delete, Ctrl+V) act.
         const QString text = key->text();
         if (!text.isEmpty()) {
             const char16_t code = text.at(0).unicode();
-            if (code >= 32 && (code <= 47 || code >= 58)) {
+            if (code >= 32 && code != 127 && (code <= 47 || code >= 58)) {
                 QApplication::beep();
-                m_ChybnaKlavesa = true;
-            } else {
-                m_ChybnaKlavesa = false;
+                return true;
             }
         }
-    } else if (event->type() == QEvent::KeyRelease) {
-        if (m_ChybnaKlavesa) m_T_Smes[static_cast<size_t>(index)]->clear();
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -221,7 +234,6 @@ void F_Seznam::boxEnter(int index) {
         if (!text.isEmpty() && text != QStringLiteral("0")) {
             ++m_PocetZadanych;
             if (m_PocetZadanych >= BoxCount) {
-                m_ChybnaKlavesa = false;
                 m_C_OK->setFocus();
             } else {
                 QLineEdit* next = m_T_Smes[static_cast<size_t>(m_PocetZadanych)];
@@ -284,16 +296,17 @@ void F_Seznam::C_OK_Click() {
     for (int i = 1; i <= m_PocetZadanych; ++i) {
         QLineEdit* box = m_T_Smes[static_cast<size_t>(i - 1)];
         const std::string text = modelText(box->text());
-        const platform::TypedEntry e = substanceNumber(text);
-        if (!e.read()) {
+        const SubstanceNumber n = substanceNumber(text);
+        if (!n.read()) {
             platform::msgBox(
-                platform::entryRefusalMessage("Číslo " + std::to_string(i) + ". složky", e.refusal, text), 48,
-                "KWELAR");
+                platform::entryRefusalHead("Číslo " + std::to_string(i) + ". složky", n.outOfRange) + "\r\n" +
+                    n.reason,
+                48, "KWELAR");
             box->setFocus();
             box->selectAll();
             return;
         }
-        N(i) = static_cast<int16_t>(std::nearbyint(e.value));
+        N(i) = n.number;
     }
     m_PocetOdeslanych = m_PocetZadanych;
     N(0) = m_PocetZadanych;

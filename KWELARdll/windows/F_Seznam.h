@@ -78,7 +78,6 @@ private:
 
     int16_t m_PocetZadanych = 0;
     int16_t m_PocetOdeslanych = 0;
-    bool m_ChybnaKlavesa = false;
 };
 
 } // namespace kwelar

@@ -83,6 +83,21 @@ frmOprav::frmOprav(QWidget* parent) : QDialog(parent) {
 
     for (QLineEdit* edit : findChildren<QLineEdit*>())
         edit->installEventFilter(this);
+    // The critical constants in other units and the tool tips in °C follow their boxes as the
+    // user types, so that they say what the box will give.
+    for (int n = 0; n < 3; ++n) {
+        QLabel* label = findChild<QLabel*>(name("lblBod", PointValueCount + n));
+        connect(box(name("Text2", editor::CriticalPoints[n] - 1)), &QLineEdit::textChanged, label,
+                [label, n](const QString& text) {
+                    label->setText(QString::fromStdString(editor::criticalLabel(n, text.toStdString())));
+                });
+    }
+    for (const int32_t j : editor::TemperaturePoints) {
+        QLineEdit* edit = box(name("Text2", j - 1));
+        connect(edit, &QLineEdit::textChanged, edit, [edit](const QString& text) {
+            edit->setToolTip(QString::fromStdString(editor::temperatureToolTip(text.toStdString())));
+        });
+    }
     for (int i = 0; i < CorrelationCount; ++i) {
         connect(box(name("Text3", i)), &QLineEdit::textChanged, this,
                 [this, i] { emit TipVztah(qint16(i)); });

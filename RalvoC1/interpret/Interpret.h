@@ -5,12 +5,16 @@
 //! An expression is a sequence of operands joined by + - * / ^, all working from left to
 //! right, ^ before * and /, these before + and -. An operand is a number (a "," counts as
 //! "."; an exponent may be written with E or D), a name from the caller's name table, an
-//! element name[k] of the caller's vector, a function call NAME(expression) or an expression
-//! in parentheses. A "-" at the start of an expression negates its first operand as soon as
-//! that is read, so -2^2 is 4. The text must hold no blank; inside a number a tab, line feed,
-//! carriage return or no-break space counts as one. A character that may stand in no number
-//! and is no operator ("%", "×", the em dash) is refused where it stands, never taken for the
-//! end of a number or of an element's index.
+//! element name[k] of the caller's vector (k a whole number, an optional sign and digits), a
+//! function call NAME(expression) or an expression in parentheses. A "-" at the start of an
+//! expression negates its first operand as soon as that is read, so -2^2 is 4; a minus pasted
+//! from a document (U+2212, the en dash ...) is a "-". The text must hold no blank, and every
+//! character of the one set of blanks (platform::blankAt: tabs, no-break and thin spaces,
+//! zero-width and other invisible format characters, the soft hyphen) counts as one. A
+//! character that may end no number and is no operator ("_", "%", "×", the em dash) is refused
+//! where it stands, never taken for the end of a number or of an element's index; so is an
+//! index that is no whole number ("X[1.6]") and a name before "[" that holds a character no
+//! name may hold ("A×Y[1]").
 //!
 //! The solvers turn their texts into the function object of the numerical library and run
 //! its own methods (Newton, Fmin, Fmin1, Rkm), so each algorithm exists once.

@@ -30,7 +30,8 @@ inline bool showsMissingData(int16_t mode) {
 //! its domain or no function has that name.
 double Funkce(std::string_view fce, double x, int16_t mode);
 
-//! The value of the name or vector element `name`, or -9999 when it cannot be read.
+//! The value of the name or vector element `name` (name[k], k a whole number the evaluation
+//! has checked), or -9999 when it cannot be read.
 double Promenna(std::string_view name, const platform::VArray& Pr, int16_t mode, const platform::VArray& Y);
 
 } // namespace ralvo::interp

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace ralvo::interp {
 
@@ -24,10 +25,21 @@ void message(const std::string& text, const std::string& title) {
 
 namespace {
 
-// The vector element name[k]: k is read from at most the three characters after the first
-// "[" and rounded to a whole number; what stands before "[" does not matter.
+// The vector element name[k]: k is the whole number between the first "[" and the "]" that
+// ends the name, an optional sign and digits (the evaluation takes no other index), read whole
+// and never rounded; what stands before "[" does not matter (X[2] and A[2] are the same). An
+// index beyond 16 bits raises 6.
 double element(std::string_view name, size_t bracket, const VArray& Y) {
-    const int16_t k = platform::toInteger(platform::val(name.substr(bracket + 1, 3)));
+    size_t at = bracket + 1;
+    const bool negative = at < name.size() && name[at] == '-';
+    if (at < name.size() && (name[at] == '-' || name[at] == '+')) ++at;
+    int32_t k = 0;
+    for (; at < name.size() && name[at] >= '0' && name[at] <= '9'; ++at) {
+        k = 10 * k + (name[at] - '0');
+        if (k > std::numeric_limits<int16_t>::max() + 1) platform::raise(platform::err::Overflow);
+    }
+    k = negative ? -k : k;
+    if (k > std::numeric_limits<int16_t>::max()) platform::raise(platform::err::Overflow);
     return Y(k).toDouble();
 }
 

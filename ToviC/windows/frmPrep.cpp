@@ -135,11 +135,21 @@ std::optional<frmPrep::Typed> frmPrep::readTyped(const std::string& typed) const
     t.value = e.value;
     t.source = e.unit;
     // Each unit must be one of the table; a target and a source of different quantities do
-    // not convert. A unit that names no temperature scale converts as a kelvin here.
+    // not convert.
     const std::string quoted = platform::quotedText(typed);
     for (const std::string* unit : {&t.source, &t.target}) {
         if (!unit->empty() && m_tovi->convertUnits(1.0, *unit, "").fit == UnitFit::Unknown) {
             refuse("V textu " + quoted + " je neznámá jednotka " + platform::quotedText(*unit) + ".");
+            return std::nullopt;
+        }
+    }
+    // A unit of a temperature that names no scale ("deg") would be read as the kelvin, which is
+    // right for a difference only: "C 85 deg" is no -188.15 C. Such a unit is refused wherever a
+    // temperature is converted, into SI (the kelvin) as much as between two units.
+    for (const std::string* unit : {&t.source, &t.target}) {
+        if (!unit->empty() && m_tovi->convertUnits(1.0, *unit, "K").fit == UnitFit::NoScale) {
+            refuse("V textu " + quoted + " jednotka " + platform::quotedText(*unit) +
+                   " neurčuje teplotní stupnici (zadejte C, F, R nebo K).");
             return std::nullopt;
         }
     }

@@ -60,9 +60,9 @@ private:
     //! The typed text read by the one rule of a typed number: the target unit, when the text
     //! does not begin with a number, is its first word; the number is read by the typed-number
     //! reader (platform::typedEntry) and the source unit is everything after it. A text that
-    //! is not so, or holds a unit the table does not know or two units of different
-    //! quantities, is refused with one message that names the box and quotes the text whole:
-    //! none then.
+    //! is not so, or holds a unit the table does not know, a unit of a temperature that names
+    //! no scale ("deg") or two units of different quantities, is refused with one message that
+    //! names the box and quotes the text whole: none then.
     std::optional<Typed> readTyped(const std::string& typed) const;
     //! Shows the one message of a refused text with `reason` and empties `Text2`.
     void refuse(const std::string& reason, bool outOfRange = false) const;

@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <string>
@@ -12,6 +13,13 @@
 using namespace platform;
 
 namespace {
+
+//! A code point as a test's trace names it: U+ and four or more hexadecimal digits.
+std::string visibleCode(char32_t c) {
+    char code[16];
+    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+    return code;
+}
 
 struct RoundCase {
     double x;
@@ -122,10 +130,11 @@ INSTANTIATE_TEST_SUITE_P(Table, LenientReader,
                                            ValCase{"1,5", 1}, ValCase{"", 0}, ValCase{"3.4.5", 3.4},
                                            ValCase{"7E", 7}));
 
-// Each kind of blank, the no-break spaces U+00A0 and U+202F among them, is skipped wherever it
-// stands: before and after the sign, among the digits, around the point and the exponent.
-// Only the whole sequence of a no-break space is a blank: a cut one, another character of the
-// same lead bytes (the degree sign, U+202E) ends the number.
+// Each kind of blank, the no-break spaces U+00A0 and U+202F, the thin space, the soft hyphen,
+// the zero-width space and a tag among them, is skipped wherever it stands: before and after
+// the sign, among the digits, around the point and the exponent. Only the whole sequence of a
+// blank is a blank: a cut one, another character of the same lead bytes (the degree sign, the
+// em dash, the bullet) ends the number.
 TEST(LenientReader, SkipsEveryKindOfBlankWhereverItStands) {
     const ValCase spread[] = {
         {"_-_1_2_._5_E_-_2_x", -0.125},
@@ -135,7 +144,8 @@ TEST(LenientReader, SkipsEveryKindOfBlankWhereverItStands) {
         {"_-_", 0},
         {"2_°C", 2},
     };
-    for (const char* blank : {" ", "\t", "\n", "\r", "\u00A0", "\u202F"}) {
+    for (const char* blank :
+         {" ", "\t", "\n", "\r", "\u00A0", "\u202F", "\u2009", "\u00AD", "\u200B", "\u202E", "\U000E0041"}) {
         for (const ValCase& c : spread) {
             std::string text = c.text;
             for (size_t at = text.find('_'); at != std::string::npos; at = text.find('_', at))
@@ -146,8 +156,9 @@ TEST(LenientReader, SkipsEveryKindOfBlankWhereverItStands) {
     }
     // The lead bytes of U+00A0 and U+202F alone.
     const std::string lead2 = "\xC2", lead3 = "\xE2\x80";
-    for (const std::string& text : {std::string("1\u00B05"), std::string("1\u202E5"), "1" + lead2,
-                                    "1" + lead2 + "5", "1" + lead3, "1" + lead3 + "5", "1E" + lead2 + "5"})
+    for (const std::string& text : {std::string("1\u00B05"), std::string("1\u20145"), std::string("1\u20225"),
+                                    std::string("1\U000E10005"), "1" + lead2, "1" + lead2 + "5", "1" + lead3,
+                                    "1" + lead3 + "5", "1E" + lead2 + "5"})
         EXPECT_EQ(val(text), 1) << "[" << text << "]";
 }
 
@@ -247,6 +258,13 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{'.', "1 11", 1, 1}, TypedCase{'.', "1 0000", 1, 1}, TypedCase{'.', "1234 567", 4, 1234},
         TypedCase{'.', "0 500", 1, 0}, TypedCase{'.', "1\t000", 1, 1}, TypedCase{'.', "1  000", 1, 1},
         TypedCase{'.', "1 000 00", 5, 1000},
+        // Every space of the one set of blanks groups digits as the blank does: the thin, figure
+        // and zero-width spaces, the soft hyphen, the word joiner; a tab does not (it parts the
+        // cells of a table copied), nor does a character outside the set (the em dash).
+        TypedCase{'.', "26\u2009570", 8, 26570}, TypedCase{',', "1\u2007000,5", 9, 1000.5},
+        TypedCase{'.', "26\u200B570", 8, 26570}, TypedCase{'.', "26\u00AD570", 7, 26570},
+        TypedCase{'.', "1\u2060000", 7, 1000}, TypedCase{'.', "\u2009\u200B5", 7, 5},
+        TypedCase{'.', "26\u2014570", 2, 26},
         // A minus in the forms texts pasted from documents carry: U+2212, the en dash, the
         // figure dash, the hyphens, the small and full-width hyphen-minus.
         TypedCase{'.', "\u22125", 4, -5}, TypedCase{'.', "\u20135", 4, -5}, TypedCase{'.', "\u20125", 4, -5},
@@ -264,6 +282,74 @@ TEST(TypedNumberReader, BeyondTheDoubleRangeIsInfinite) {
     DecimalSeparatorScope point('.');
     EXPECT_EQ(typedNumber("1E999").value, std::numeric_limits<double>::infinity());
     EXPECT_EQ(typedNumber("\u22121E999").value, -std::numeric_limits<double>::infinity());
+}
+
+// The one set of blanks: the blank, tab, line feed and carriage return, every space separator
+// of Unicode (Zs), the line and paragraph separators (Zl, Zp) and the format characters that
+// show nothing. Every reader takes the set alike: each character of it is a blank at either
+// end of a text, each but the tab, line feed and carriage return parts digit groups, and no
+// other character does either. The set's members are named here from Unicode's tables.
+TEST(Blanks, AreOneSetForEveryReader) {
+    DecimalSeparatorScope region('.');
+    const char32_t members[] = {0x20,   0xA0,   0xAD,   0x1680, 0x2000, 0x2005, 0x200A, 0x200B, 0x200C,
+                                0x200D, 0x200E, 0x200F, 0x2028, 0x2029, 0x202A, 0x202E, 0x202F, 0x205F,
+                                0x2060, 0x2063, 0x2066, 0x2069, 0x3000, 0xFEFF, 0x180E, 0x061C};
+    const char32_t others[] = {0x21,   0x7E,   0x7F,   0xB0,   0xB7,   0xD7,   0x2010, 0x2014,
+                               0x2022, 0x2030, 0x2070, 0x2212, 0x30FB, 0xFF0D, 0xFFFD, 0x10FFFF};
+    for (const char32_t c : members)
+        EXPECT_TRUE(c == 0x20 || isWideBlank(c)) << std::hex << static_cast<unsigned>(c);
+    for (const char32_t c : others)
+        EXPECT_FALSE(isWideBlank(c)) << std::hex << static_cast<unsigned>(c);
+
+    // Every character of the basic plane and of the plane of tags.
+    const auto utf8 = [](char32_t c) {
+        std::string s;
+        if (c < 0x80) {
+            s += static_cast<char>(c);
+        } else if (c < 0x800) {
+            s += static_cast<char>(0xC0 | (c >> 6));
+            s += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            s += static_cast<char>(0xE0 | (c >> 12));
+            s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            s += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            s += static_cast<char>(0xF0 | (c >> 18));
+            s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            s += static_cast<char>(0x80 | (c & 0x3F));
+        }
+        return s;
+    };
+    for (char32_t c = 1; c < 0xE1000; c = c == 0xFFFF ? 0xE0000 : c + 1) {
+        if (c >= 0xD800 && c < 0xE000) continue; // surrogates are no characters
+        const std::string ch = utf8(c);
+        const bool control = c == '\t' || c == '\n' || c == '\r';
+        const bool space = c == ' ' || (c >= 0x80 && isWideBlank(c));
+        SCOPED_TRACE(visibleCode(c));
+        ASSERT_EQ(codePointAt(ch, 0), (std::pair<char32_t, size_t>(c, ch.size())));
+        ASSERT_EQ(spaceAt(ch, 0), space ? ch.size() : 0);
+        ASSERT_EQ(blankAt(ch, 0), space || control ? ch.size() : 0);
+        ASSERT_EQ(withoutEndBlanks(ch + "5" + ch), space || control ? "5" : ch + "5" + ch);
+        ASSERT_EQ(typedNumber("1" + ch + "000").value == 1000, space);
+        ASSERT_EQ(plainAscii(ch), c > ' ' && c < 0x80);
+    }
+}
+
+// A plain text is told at once wherever its first special byte stands, in the words of eight
+// bytes or in the tail after them.
+TEST(Blanks, APlainAsciiTextHoldsNoByteThatMayBeginABlankOrAPastedMinus) {
+    for (size_t length = 0; length <= 20; ++length) {
+        const std::string plain(length, 'x');
+        EXPECT_TRUE(plainAscii(plain)) << length;
+        for (size_t at = 0; at < length; ++at)
+            for (const char special : {' ', '\t', '\x01', '\x80', '\xE2', '\xFF', '\x20'}) {
+                std::string text = plain;
+                text[at] = special;
+                EXPECT_FALSE(plainAscii(text)) << length << " " << at << " " << int(special);
+            }
+    }
+    EXPECT_TRUE(plainAscii("X[1]+X[2]-SIN(0,5)^2/Z1*~!#"));
 }
 
 // Each minus form is one "-", each no-break space one blank, the other characters as they

@@ -79,6 +79,30 @@ TEST_P(UnderLocale, DecimalValueReadsAsTheCLocaleDoes) {
     EXPECT_TRUE(std::signbit(decimalValue("-0")));
 }
 
+// Every number text, short or long, with its point anywhere and any exponent, is read to the
+// double the C library's strtod reads under the C locale (the reference, correctly rounded):
+// the short texts of boxes and files by the one exact step, the others as before.
+TEST(DecimalValue, ReadsEveryNumberAsStrtodInTheCLocale) {
+    uint32_t seed = 1234;
+    auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) & 0xFFFFFF;
+    };
+    for (int n = 0; n < 20000; ++n) {
+        std::string text = next() % 4 == 0 ? "-" : "";
+        const uint32_t digits = 1 + next() % 20, point = next() % (digits + 2);
+        for (uint32_t d = 0; d < digits; ++d) {
+            if (d == point) text += '.';
+            text += static_cast<char>('0' + (d < 3 && next() % 3 == 0 ? 0 : next() % 10));
+        }
+        if (next() % 2 == 0)
+            text += (next() % 2 ? "e" : "E") + std::to_string(static_cast<int>(next() % 61) - 30);
+        const double expected = std::strtod(text.c_str(), nullptr);
+        ASSERT_EQ(decimalValue(text), expected) << text;
+        ASSERT_EQ(std::signbit(decimalValue(text)), std::signbit(expected)) << text;
+    }
+}
+
 TEST_P(UnderLocale, ScientificTextIsWrittenWithAPoint) {
     EXPECT_EQ(scientificText(1234.5, 14), "1.23450000000000e+03");
     EXPECT_EQ(scientificText(-5e-300, 1), "-5.0e-300");

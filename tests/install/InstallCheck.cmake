@@ -7,7 +7,8 @@
 # - a small program built against the package with find_package(Morv), from the installed
 #   prefix alone, with the compiler's default language standard and without Qt to be found,
 #   runs and prints what the three libraries give; where the windows were built, a program
-#   against the component Windows (which finds Qt) runs too;
+#   against the component Windows (which finds Qt) runs too, and so does one that opens the
+#   unit converter's conversion window as the README says;
 # - the installed program starts offscreen and is still running after two seconds (it finds
 #   its libraries and its window platform), when it is stopped.
 #
@@ -102,6 +103,9 @@ endfunction()
 check_consumer(${PREFIX}/consumer-build consumer "3 11 1.5000" -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON)
 if(WINDOWS)
     check_consumer(${PREFIX}/windows-consumer-build windows-consumer "Text (*.txt *.TXT)|All (*)" -DWINDOWS=ON)
+    # The unit converter's window, opened offscreen by a program of its own.
+    set(ENV{QT_QPA_PLATFORM} offscreen)
+    check_consumer(${PREFIX}/windows-consumer-build converter-consumer "  P Ř E P O Č T Y" -DWINDOWS=ON)
 endif()
 
 # The installed program, offscreen: a program that cannot load a library or its window

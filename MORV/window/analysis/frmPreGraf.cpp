@@ -6,11 +6,13 @@
 #include "Platform/qt/Activation.h"
 #include "Platform/qt/ModalHost.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -21,6 +23,17 @@ namespace {
 //! The captions of the options 3 to 6, which do not depend on the unknowns.
 const char* const fixedCaptions[4] = {"Termická účinnost P", "Celkový koef. prostupu tepla",
                                       "Tlaková ztráta v trubkách ", "Tlaková ztráta v plášti"};
+
+//! The width [px] a window needs for its whole title in the title bar: the title in a bold face
+//! a quarter larger than the window's font, with room for three buttons of the bar on either
+//! side of it and a margin of half a button between, each button as wide as the bar is high.
+int titleWidth(const QWidget& window) {
+    QFont titleFont = window.font();
+    titleFont.setBold(true);
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.25);
+    const int titleBar = window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window);
+    return QFontMetrics(titleFont).horizontalAdvance(window.windowTitle()) + 7 * titleBar;
+}
 
 } // namespace
 
@@ -71,6 +84,12 @@ frmPreGraf::frmPreGraf(QWidget& mainWindow, ProgramState& state)
     layout->addWidget(lblBaz);
     layout->addWidget(Frame1);
     layout->addLayout(buttons);
+    // The whole title shows in the title bar. Desktops draw a title in a bold face up to a
+    // quarter larger than the text of the windows and centre it between the buttons of the bar:
+    // the window is at least as wide as the title so drawn with room for three buttons and a
+    // margin on either side of it (titleWidth).
+    layout->addStrut(titleWidth(*this) - layout->contentsMargins().left() -
+                     layout->contentsMargins().right());
 
     new platform::ActivationWatcher(*this, [this] { Form_Activate(); });
 }

@@ -32,6 +32,16 @@ void BM_BoxTextWithUnits(benchmark::State& state) {
 }
 BENCHMARK(BM_BoxTextWithUnits);
 
+// A temperature typed in degrees Fahrenheit, converted with its offset into the box's °C.
+void BM_BoxTextFahrenheit(benchmark::State& state) {
+    platform::DecimalSeparatorScope scope('.');
+    tovi::Tovi::setUserFileFolder("/nonexistent/");
+    tovi::Tovi t;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(morv::readBoxText("85 F", morv::temperatureBox, t));
+}
+BENCHMARK(BM_BoxTextFahrenheit);
+
 // A number with a unit of the given length, m*m/m*m/...: the reading grows with the text.
 void BM_BoxTextWithALongUnit(benchmark::State& state) {
     tovi::Tovi::setUserFileFolder("/nonexistent/");

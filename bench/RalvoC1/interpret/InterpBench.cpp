@@ -69,3 +69,32 @@ void BM_Interp20Elements(benchmark::State& state) {
 BENCHMARK(BM_Interp20Elements);
 
 } // namespace
+
+namespace {
+
+// x^2 + y^2 + z^2 = 14, x y z = 6, x + y^2 = 5, solution (1, 2, 3), given as texts: the
+// interpreter reads each residual at every evaluation of the Newton method's solve.
+void BM_NewtonIThreeEquations(benchmark::State& state) {
+    ralvo::Interpret ip;
+    ralvo::Texts Rov(0, 3);
+    Rov(1) = "X[1]^2+X[2]^2+X[3]^2-14";
+    Rov(2) = "X[1]*X[2]*X[3]-6";
+    Rov(3) = "X[1]+X[2]^2-5";
+    VArray X(0, 3), ipom(0, 3), z(0, 10);
+    for (int16_t i = 1; i <= 3; ++i)
+        ipom(i) = Variant(i);
+    Variant ID, k;
+    for (auto _ : state) {
+        X(1) = Variant(1.5);
+        X(2) = Variant(1.5);
+        X(3) = Variant(2.5);
+        k = ip.NewtonI(Rov, int16_t{3}, int16_t{3}, int16_t{0}, X, ipom, z, ID);
+        benchmark::DoNotOptimize(X);
+        benchmark::DoNotOptimize(k);
+    }
+    state.counters["iterations"] = k.toDouble();
+    state.counters["x"] = X(1).toDouble();
+}
+BENCHMARK(BM_NewtonIThreeEquations);
+
+} // namespace

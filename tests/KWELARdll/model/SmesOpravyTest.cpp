@@ -266,14 +266,19 @@ TEST_F(SmesOpravyTest, ABoxThatCannotBeTakenBackChangesNothingAnywhere) {
         {"txtGroup", "-3300", "Mimo rozsah: Gr.!\r\nV textu \"-3300\" není skupina od -3276,8 do 3276,7."},
         {"Text1", "", "Nelze přečíst: Číslo látky!\r\nPole je prázdné."},
         {"Text1", "-5", "Nelze přečíst: Číslo látky!\r\nV textu \"-5\" není číslo látky od 1 do 32767."},
+        // A whole-number box refuses a fraction, never rounds it.
+        {"Text1", "20.5", "Nelze přečíst: Číslo látky!\r\nV textu \"20.5\" není číslo látky od 1 do 32767."},
+        {"txtDo_3", "1073.5",
+         "Nelze přečíst: Platnost (K) - Do – Hustota (kg/m3), Teplotní rozvoje - kapalná fáze 1!\r\nV textu "
+         "\"1073.5\" není celé číslo od -32768 do 32767."},
         {"Text2_1", "abc", "Nelze přečíst: Tkrit (K)!\r\nText \"abc\" nezačíná číslem."},
         {"Text2_1", "12 34",
          "Nelze přečíst: Tkrit (K)!\r\nV textu \"12 34\" stojí za číslem další číslice (skupiny číslic se "
          "oddělují po třech, např. 26 570)."},
+        // A zero-width space parts the words of a text as a blank does.
         {"Text2_2", "1.0\u200B5",
-         "Nelze přečíst: Pkrit (Pa)!\r\nV textu \"1.0<U+200B>5\" stojí za číslem \"<U+200B>5\", ale pole "
-         "bere "
-         "jen číslo."},
+         "Nelze přečíst: Pkrit (Pa)!\r\nV textu \"1.0<U+200B>5\" stojí za číslem další číslice (skupiny "
+         "číslic se oddělují po třech, např. 26 570)."},
         {"txtRozv_9", "",
          "Nelze přečíst: A4 – Měrná mol.tepel. kapacita (J/mol/K), Teplotní rozvoje - plynná fáze!\r\nPole "
          "je "

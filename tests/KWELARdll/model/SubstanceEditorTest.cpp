@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -43,7 +44,8 @@ TEST(SubstanceEditor, CasDisplayRule) {
 
 // The tool tip of a validity box reads the box as it is taken back: a text the box refuses
 // (a unit, a second number, a dash after the number, a comma where the point is the decimal
-// separator) names no temperature and gets no tip.
+// separator, a fraction of a kelvin, as the limits are stored in whole kelvins) names no
+// temperature and gets no tip; 1074 K is 800.85 °C, shown as 801 °C.
 TEST(SubstanceEditor, ValidityToolTipsInCelsiusForTheTextsTheBoxTakes) {
     struct Case {
         const char* text;
@@ -53,14 +55,19 @@ TEST(SubstanceEditor, ValidityToolTipsInCelsiusForTheTextsTheBoxTakes) {
     const Case cases[] = {
         {"300", "27 °C", "27 °C"},
         {"373", "100 °C", "100 °C"},
-        {" 373.15 ", "100 °C", "100 °C"},
-        {"373,15", "", "100 °C"},
+        {" 373.0 ", "100 °C", "100 °C"},
+        {"1074", "801 °C", "801 °C"},
+        {"1073", "800 °C", "800 °C"},
+        {"373.15", "", ""},
+        {"1073.6", "", ""},
+        {"1073,5", "", ""},
         {"1073 K", "", ""},
         {"3 73", "", ""},
         {"373\u2014", "", ""},
         {"1E999", "", ""},
+        {"40000", "", ""},
         {"", "", ""},
-        {"\u2212273.15", "-546 °C", "-546 °C"},
+        {"\u2212273", "-546 °C", "-546 °C"},
     };
     for (const char sep : {'.', ','}) {
         platform::DecimalSeparatorScope region(sep);
@@ -71,17 +78,40 @@ TEST(SubstanceEditor, ValidityToolTipsInCelsiusForTheTextsTheBoxTakes) {
     }
 }
 
-// The equation type of a type box for its tool tip: the box's number rounded half to even, 0
-// (no equation) for a text the box refuses or a number beyond 16 bits, where the old lenient
-// reading took "7x" for 7.
-TEST(SubstanceEditor, TypedIntegerRoundsHalfToEvenAndGivesZeroForARefusedText) {
+// The tool tips of the temperatures among the point values and the labels of the critical
+// constants in other units read their boxes as they are taken back, in single precision:
+// 513 K is 239.85 °C, shown to one decimal; 8.0959E+06 Pa is 8.096 MPa; 1.18E-04 m3/mol is
+// 118 cm3/mol. A text the box refuses names no temperature and leaves a label's caption alone.
+TEST(SubstanceEditor, PointValueTipsAndCriticalLabelsFollowTheBoxes) {
+    for (const char sep : {'.', ','}) {
+        platform::DecimalSeparatorScope region(sep);
+        const auto local = [sep](std::string text) {
+            if (sep == ',') std::replace(text.begin(), text.end(), '.', ',');
+            return text;
+        };
+        EXPECT_EQ(editor::temperatureToolTip(local("351.44")), local("78.3 °C"));
+        EXPECT_EQ(editor::temperatureToolTip("351 K"), "");
+        EXPECT_EQ(editor::criticalLabel(0, local("513")), local("Tkrit (°C):   239.9"));
+        EXPECT_EQ(editor::criticalLabel(0, local("512.64")), local("Tkrit (°C):   239.5"));
+        EXPECT_EQ(editor::criticalLabel(1, local("8.0959E+06")), local("Pkrit (MPa):   8.096"));
+        EXPECT_EQ(editor::criticalLabel(2, local("1.18E-04")), local("Vkrit (cm3/mol):    118.00"));
+        EXPECT_EQ(editor::criticalLabel(0, "12 34"), "Tkrit (°C):   ");
+        EXPECT_EQ(editor::criticalLabel(2, "1E999"), "Vkrit (cm3/mol):    ");
+        EXPECT_EQ(editor::criticalLabel(0, 513.0f), local("Tkrit (°C):   239.9"));
+    }
+}
+
+// The equation type of a type box for its tool tip: the box's whole number, 0 (no equation)
+// for a text the box refuses, a fraction or a number beyond 16 bits, where the old lenient
+// reading took "7x" for 7 and the rounding "2.5" for 2.
+TEST(SubstanceEditor, TypedIntegerIsTheWholeNumberOfTheBoxOrZero) {
     struct Case {
         const char* text;
         int16_t point;
         int16_t comma;
     };
-    const Case cases[] = {{"13", 13, 13},          {" 2", 2, 2},      {"2.5", 2, 2},    {"3.5", 4, 4},
-                          {"2,5", 0, 2},           {"3,5", 0, 4},     {"-4", -4, -4},   {"\u22124", -4, -4},
+    const Case cases[] = {{"13", 13, 13},          {" 2", 2, 2},      {"13.0", 13, 13}, {"2.5", 0, 0},
+                          {"3.5", 0, 0},           {"2,5", 0, 0},     {"-4", -4, -4},   {"\u22124", -4, -4},
                           {"32767", 32767, 32767}, {"32768", 0, 0},   {"-32769", 0, 0}, {"1E9", 0, 0},
                           {"1E999", 0, 0},         {"abc", 0, 0},     {"", 0, 0},       {"7x", 0, 0},
                           {"1 3", 0, 0},           {"7\u00D72", 0, 0}};
@@ -171,7 +201,7 @@ TEST(SubstanceEditor, TextsBecomeFieldsAsTheirBoxesRead) {
     };
     const Case cases[] = {
         {"Text1", " 45", 45},
-        {"Text1", "2.5", 2},
+        {"Text1", "20.0", 20},
         {"Text1", "1 000", 1000},
         {"txtGroup", "1,2", 12, ','},
         {"txtGroup", "1.2", 12},
@@ -195,6 +225,7 @@ TEST(SubstanceEditor, TextsBecomeFieldsAsTheirBoxesRead) {
         {"Text3_0", "\u22125", -5},
         {"txtOd_10", "1000", 1000},
         {"txtOd_10", "1 000", 1000},
+        {"txtDo_10", "1073.000", 1073},
     };
     for (const char sep : {'.', ','}) {
         platform::DecimalSeparatorScope region(sep);
@@ -266,8 +297,9 @@ TEST(SubstanceEditor, TextFieldsAreCutOrPaddedToTheirWidthInCharacters) {
 }
 
 // A box that cannot be taken back names itself as the source; nothing is half taken. A box
-// that needs a number and holds none or more than one, or a substance number below 1, is a
-// type mismatch.
+// that needs a number and holds none or more than one, a whole-number box that holds a
+// fraction (never rounded: "20.5" is no substance 20, "1073.5" no limit of 1074 K), or a
+// substance number below 1, is a type mismatch.
 TEST(SubstanceEditor, BoxesThatCannotBeTakenBackRaiseTheirError) {
     struct Case {
         const char* box;
@@ -292,6 +324,13 @@ TEST(SubstanceEditor, BoxesThatCannotBeTakenBackRaiseTheirError) {
         {"Text1", "-5", 13},
         {"Text1", "0", 13},
         {"Text1", "0.4", 13},
+        {"Text1", "20.5", 13},
+        {"Text1", "3.5", 13},
+        {"txtOd_3", "1073.5", 13},
+        {"txtDo_3", "1073.6", 13},
+        {"Text3_0", "2.5", 13},
+        {"txtPresn_0", "1.5", 13},
+        {"txtDo_0", "1E-3", 13},
         {"Text1", ",5", 13},
         {"txtGroup", "", 13},
         {"txtGroup", "x1", 13},

@@ -137,24 +137,34 @@ TEST_F(ComponentChoice, EnterAcceptsOnlyABoxThatHoldsANumberOtherThanZero) {
     EXPECT_EQ(s.Nslozky(1).toInteger(), 4);
 }
 
-TEST_F(ComponentChoice, KeyFilterEmptiesTheBoxThatReceivedTheKey) {
+// Only digits are typed into a box: any other printable character beeps and is not typed, and
+// the text before it stays ("2x" typed by hand leaves "2"), in the current box and in one
+// filled before; the keys that edit act as ever.
+TEST_F(ComponentChoice, KeyFilterRefusesTheCharacterAndKeepsTheText) {
     ModalScript script;
     script.then([](QDialog& d) {
         child<QRadioButton>(d, "Option1")->click();
-        typeNumber(d, "4");
-        typeNumber(d, "5");
-        // A letter typed into the first, filled box empties that box, not the current one.
-        box(d, 2)->setText(QStringLiteral("1"));
-        QTest::keyClick(box(d, 0), Qt::Key_A);
-        EXPECT_EQ(box(d, 0)->text(), QString());
-        EXPECT_EQ(box(d, 2)->text(), QStringLiteral("1"));
-        // A digit after it is kept.
-        QTest::keyClicks(box(d, 0), QStringLiteral("2"));
+        QTest::keyClicks(box(d, 0), QStringLiteral("2x"));
         EXPECT_EQ(box(d, 0)->text(), QStringLiteral("2"));
+        QTest::keyClick(box(d, 0), Qt::Key_Return);
+        typeNumber(d, "5");
+        // Typed into the first, filled box: the letters, a point, a minus and a blank are not
+        // typed, the digit after them is.
+        box(d, 2)->setText(QStringLiteral("1"));
+        box(d, 0)->setFocus();
+        box(d, 0)->end(false);
+        QTest::keyClicks(box(d, 0), QStringLiteral("a.- 4"));
+        EXPECT_EQ(box(d, 0)->text(), QStringLiteral("24"));
+        EXPECT_EQ(box(d, 2)->text(), QStringLiteral("1"));
+        QTest::keyClick(box(d, 0), Qt::Key_Backspace);
+        QTest::keyClick(box(d, 0), Qt::Key_Home);
+        QTest::keyClick(box(d, 0), Qt::Key_Delete);
+        QTest::keyClicks(box(d, 0), QStringLiteral("1"));
+        EXPECT_EQ(box(d, 0)->text(), QStringLiteral("1"));
         child<QPushButton>(d, "C_OK")->click();
     });
     s.ZadejSmes();
-    EXPECT_EQ(s.Nslozky(1).toInteger(), 2);
+    EXPECT_EQ(s.Nslozky(1).toInteger(), 1);
     EXPECT_EQ(s.Nslozky(2).toInteger(), 5);
 }
 
@@ -205,65 +215,116 @@ TEST_F(ComponentChoice, ConfirmationWithoutNumbersIsRefusedAndTheWindowStays) {
 // each box by the one rule of a typed number, the desktop's separator or the point, blanks
 // around the number (" 12" as a pick writes it). A text that is no number alone, which the
 // old reading took in part ("1 2" as 12, "2x" as 2) or could not hold ("1E99" ended the
-// program), gets one message naming the box; nothing is sent, the window stays with the box
-// selected.
+// program), and a number that is no substance number, a fraction or a negative number (which
+// was rounded, "2.5" sent as 2 and "3.5" as 4, or ended the list unseen), gets one message
+// naming the box; nothing is sent, the window stays with the box selected. A box left empty
+// sends 0, as "0" does: the list of components ends before it.
 TEST_F(ComponentChoice, ConfirmationReadsEachBoxByTheOneRuleOrRefusesIt) {
+    constexpr int16_t refused = -1;
+    const std::string noSubstance = "není číslo látky: celé číslo od 1 do 32767, nebo 0 pro konec seznamu.";
     struct Case {
-        const char* text;   // pasted into the second box, after a typed 4
-        int16_t point;      // the number sent where the point is the separator; 0: refused
+        const char* text;   // pasted into the second box (of four characters), after a typed 4
+        int16_t point;      // the number sent where the point is the separator, or refused
         int16_t comma;      // the same where the comma is
-        const char* reason; // the message's second line where it is refused
+        std::string reason; // the message's second line where it is refused
     };
     const Case cases[] = {
         {" 12", 12, 12, ""},
         {"1.0", 1, 1, ""},
-        {"1,0", 0, 1, "V textu \"1,0\" je čárka, ale desetinným oddělovačem je tečka."},
-        {"1 2", 0, 0,
+        {"12.0", 12, 12, ""},
+        {"0", 0, 0, ""},
+        {"", 0, 0, ""},
+        {"1,0", refused, 1, "V textu \"1,0\" je čárka, ale desetinným oddělovačem je tečka."},
+        {"1 2", refused, refused,
          "V textu \"1 2\" stojí za číslem další číslice (skupiny číslic se oddělují po třech, např. 26 "
          "570)."},
-        {"2x", 0, 0, "V textu \"2x\" stojí za číslem \"x\", ale pole bere jen číslo."},
-        {"2\u20141", 0, 0, "V textu \"2\u20141\" stojí za číslem \"\u20141\", ale pole bere jen číslo."},
-        {"1E99", 0, 0, "Číslo v textu \"1E99\" je mimo rozsah."},
+        {"2x", refused, refused, "V textu \"2x\" stojí za číslem \"x\", ale pole bere jen číslo."},
+        {"2\u20141", refused, refused,
+         "V textu \"2\u20141\" stojí za číslem \"\u20141\", ale pole bere jen číslo."},
+        {"1E99", refused, refused, "Číslo v textu \"1E99\" je mimo rozsah."},
+        {"2.5", refused, refused, "V textu \"2.5\" " + noSubstance},
+        {"3.5", refused, refused, "V textu \"3.5\" " + noSubstance},
+        {"17.5", refused, refused, "V textu \"17.5\" " + noSubstance},
+        {"0.4", refused, refused, "V textu \"0.4\" " + noSubstance},
+        {"-5", refused, refused, "V textu \"-5\" " + noSubstance},
+        {"\u221217", refused, refused, "V textu \"\u221217\" " + noSubstance},
+        {"2,5", refused, refused, ""},
     };
     for (const char sep : {'.', ','}) {
         platform::DecimalSeparatorScope region(sep);
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(1, sep) + " [" + c.text + "]");
             const int16_t expected = sep == '.' ? c.point : c.comma;
+            // "2,5" is a comma after the number on a point desktop, a fraction on a comma one.
+            const std::string reason = std::string(c.text) != "2,5" ? c.reason
+                                       : sep == '.'
+                                           ? "V textu \"2,5\" je čárka, ale desetinným oddělovačem je tečka."
+                                           : "V textu \"2,5\" " + noSubstance;
             boxes->clear();
-            if (expected == 0) boxes.answer(platform::answer::Ok);
+            if (expected == refused) boxes.answer(platform::answer::Ok);
             ModalScript script;
             script.then([&](QDialog& d) {
                 child<QPushButton>(d, "Zpet")->click(); // the boxes of the case before
                 child<QRadioButton>(d, "Option1")->click();
                 typeNumber(d, "4");
-                box(d, 1)->setText(QString::fromUtf8(c.text));
+                box(d, 1)->setText(QStringLiteral("1"));
                 QTest::keyClick(box(d, 1), Qt::Key_Return);
+                box(d, 1)->setText(QString::fromUtf8(c.text)); // pasted into a box filled before
                 child<QPushButton>(d, "C_OK")->click();
-                if (expected != 0) return;
+                if (expected != refused) return;
                 EXPECT_TRUE(d.isVisible());
                 EXPECT_EQ(d.focusWidget(), box(d, 1));
                 EXPECT_EQ(box(d, 1)->selectedText(), box(d, 1)->text());
                 if (std::string(c.text) == "1 2" && sep == ',') kwelartest::screenshot(d, "F_Seznam-refused");
+                if (std::string(c.text) == "2.5" && sep == ',')
+                    kwelartest::screenshot(d, "F_Seznam-fraction");
                 d.reject();
             });
             s.ZadejSmes();
-            if (expected == 0) {
+            if (expected == refused) {
                 ASSERT_EQ(boxes.boxes().size(), 1u);
-                const bool range = std::string(c.text) == "1E99";
+                const bool range = reason.find("mimo rozsah") != std::string::npos;
                 EXPECT_EQ(boxes.boxes()[0].text, std::string(range ? "Mimo rozsah" : "Nelze přečíst") +
-                                                     ": Číslo 2. složky!\r\n" + c.reason);
+                                                     ": Číslo 2. složky!\r\n" + reason);
                 EXPECT_EQ(boxes.boxes()[0].style, 48);
                 EXPECT_EQ(boxes.boxes()[0].title, "KWELAR");
                 EXPECT_EQ(s.Nsloz().toInteger(), 0) << "nothing is chosen";
             } else {
                 EXPECT_TRUE(boxes.boxes().empty());
-                ASSERT_EQ(s.Nsloz().toInteger(), 2);
+                // A 0 ends the list after the first component.
+                ASSERT_EQ(s.Nsloz().toInteger(), expected == 0 ? 1 : 2);
                 EXPECT_EQ(s.Nslozky(1).toInteger(), 4);
-                EXPECT_EQ(s.Nslozky(2).toInteger(), expected);
+                if (expected != 0) {
+                    EXPECT_EQ(s.Nslozky(2).toInteger(), expected);
+                }
             }
         }
     }
+}
+
+// A negative number pasted into the first box is refused by name at the confirmation, where it
+// passed the choice and the load then failed at every step after it; corrected, it is chosen.
+TEST_F(ComponentChoice, ANegativeFirstNumberIsRefusedAndTheCorrectedOneIsLoaded) {
+    boxes.answer(platform::answer::Ok);
+    ModalScript script;
+    script.then([&](QDialog& d) {
+        child<QRadioButton>(d, "Option1")->click();
+        box(d, 0)->setText(QStringLiteral("-5"));
+        QTest::keyClick(box(d, 0), Qt::Key_Return);
+        child<QPushButton>(d, "C_OK")->click();
+        EXPECT_TRUE(d.isVisible());
+        ASSERT_EQ(boxes.boxes().size(), 1u);
+        EXPECT_EQ(boxes.boxes()[0].text,
+                  "Nelze přečíst: Číslo 1. složky!\r\nV textu \"-5\" není číslo látky: "
+                  "celé číslo od 1 do 32767, nebo 0 pro konec seznamu.");
+        EXPECT_EQ(d.focusWidget(), box(d, 0));
+        QTest::keyClicks(box(d, 0), QStringLiteral("4"));
+        child<QPushButton>(d, "C_OK")->click();
+    });
+    s.ZadejSmes();
+    EXPECT_EQ(boxes.boxes().size(), 1u) << "no failed load after it";
+    EXPECT_EQ(s.Nsloz().toInteger(), 1);
+    EXPECT_EQ(s.Nazev(1).substr(0, 4), "VODA");
 }
 
 TEST_F(ComponentChoice, ClosingWithoutConfirmationChoosesNothing) {

@@ -280,6 +280,56 @@ TEST_F(CompositionEntry, ABoxWithoutANumberIsRefusedAndSelected) {
     }
 }
 
+// A negative part is refused by "&Pokračovat" with its box, as a number below the box's range,
+// under either decimal separator and with the minus pasted from a document: the window stays
+// with every typed text, the box selected, where the entry ended with an error and dropped the
+// composition; the corrected entry goes on.
+TEST_F(CompositionEntry, ANegativePartIsRefusedByNameAndTheTypedCompositionStays) {
+    struct Case {
+        char separator;
+        int row; // 0-based
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {'.', 0, "-1", "Mimo rozsah: Složení 1. složky (VODA)!\r\nČíslo v textu \"-1\" musí být nejméně 0."},
+        {',', 1, "\u22120,5",
+         "Mimo rozsah: Složení 2. složky (ETHANOL)!\r\nČíslo v textu \"\u22120,5\" musí být nejméně 0."},
+        {'.', 2, "-2 %",
+         "Mimo rozsah: Složení 3. složky (METHANOL)!\r\nČíslo v textu \"-2 %\" musí být nejméně 0."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        platform::DecimalSeparatorScope region(c.separator);
+        ModalScript script;
+        script.then([&](QDialog& d) {
+            for (int row = 0; row < 3; ++row)
+                entry(d, row)->setText(row == c.row ? QString::fromUtf8(c.text) : QStringLiteral("1"));
+            boxes.answer(platform::answer::Ok);
+            child<QPushButton>(d, "C_OK")->click();
+            EXPECT_TRUE(d.isVisible());
+            ASSERT_EQ(boxes.boxes().size(), 1u);
+            EXPECT_EQ(boxes.boxes()[0].text, c.message);
+            EXPECT_EQ(boxes.boxes()[0].style, 48);
+            EXPECT_EQ(boxes.boxes()[0].title, "KWELAR - ZadejSloz");
+            EXPECT_EQ(d.focusWidget(), entry(d, c.row));
+            EXPECT_EQ(entry(d, c.row)->selectedText(), QString::fromUtf8(c.text));
+            for (int row = 0; row < 3; ++row) {
+                if (row != c.row) {
+                    EXPECT_EQ(entry(d, row)->text(), "1");
+                }
+            }
+            if (c.separator == ',') kwelartest::screenshot(d, "F_Sloz-negative");
+            boxes->clear();
+            QTest::keyClicks(entry(d, c.row), "2");
+            child<QPushButton>(d, "C_OK")->click();
+        });
+        ASSERT_EQ(s.ZadejSloz(K, Xmol, Xhmot).toInteger(), 0);
+        EXPECT_TRUE(boxes.boxes().empty());
+        EXPECT_DOUBLE_EQ(Xhmot(c.row + 1).toDouble(), 0.5);
+    }
+}
+
 // Each box reads its text by the one rule of a typed number, under either decimal separator:
 // the fraction the model receives is what the box means, or one message names the box and
 // quotes the text whole, and the window stays with the box selected. A "%" after the number
@@ -354,8 +404,12 @@ INSTANTIATE_TEST_SUITE_P(
         TypedFraction{',', "1_000", 0,
                       "V textu \"1_000\" stojí za číslem \"_000\", ale pole bere jen číslo."},
         TypedFraction{'.', "1e", 0, "V textu \"1e\" stojí za číslem \"e\", ale pole bere jen číslo."},
+        // Every space of the one set of blanks groups digits as a blank does; a zero-width space
+        // before a digit that begins no group parts two numbers.
+        TypedFraction{',', "1\u2009000", 1000, nullptr}, TypedFraction{'.', "1\u200B000", 1000, nullptr},
         TypedFraction{',', "1\u200B5", 0,
-                      "V textu \"1<U+200B>5\" stojí za číslem \"<U+200B>5\", ale pole bere jen číslo."}));
+                      "V textu \"1<U+200B>5\" stojí za číslem další číslice (skupiny číslic se oddělují po "
+                      "třech, např. 26 570)."}));
 
 // Escape has no role in the window: the typed fractions stay and the entry goes on.
 TEST_F(CompositionEntry, EscapeKeepsTheWindowAndTheTypedFractions) {
@@ -417,17 +471,6 @@ void withZeroMolarMass(Smes& s, VArray&, VArray&) {
 INSTANTIATE_TEST_SUITE_P(
     ZadejSloz, CompositionFailure,
     ::testing::Values(
-        Failure{"NegativeEntry",
-                [](Smes&, VArray&, VArray&) {},
-                0,
-                {"-1", "1", "2"},
-                "Chyba č. 9001 :  1. složení je záporné!"},
-        // The minus sign U+2212 of a pasted text is a minus.
-        Failure{"NegativeEntryWithTheMinusSign",
-                [](Smes&, VArray&, VArray&) {},
-                0,
-                {"1", "\u22120.5", "2"},
-                "Chyba č. 9001 :  2. složení je záporné!"},
         Failure{"ZeroMolarMassMassInput",
                 withZeroMolarMass,
                 0,

@@ -23,6 +23,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -189,10 +190,47 @@ TEST_F(frmOpravTest, ToolTipsFollowTheTypedTypeAndValidity) {
         EXPECT_EQ(e.box("txtOd_0")->toolTip(), "100 °C");
         e.type("txtDo_2", "300");
         EXPECT_EQ(e.box("txtDo_2")->toolTip(), "27 °C");
-        // The melting-point tip is set by the filling only.
+        // A validity limit is stored in whole kelvins: a fraction is refused, and names no
+        // temperature, where the tip of "1073.6" said 800 °C of the 1074 K stored.
+        e.type("txtDo_2", "1073.6");
+        EXPECT_EQ(e.box("txtDo_2")->toolTip(), "");
+        e.type("txtDo_2", "1074");
+        EXPECT_EQ(e.box("txtDo_2")->toolTip(), "801 °C");
+        e.type("Text3_0", "13.5");
+        EXPECT_EQ(e.box("Text3_0")->toolTip(), " Neznámý vztah! ");
+        // The tips of the temperatures among the point values follow their boxes too.
+        e.tab(0);
         e.type("Text2_13", "300");
-        EXPECT_EQ(e.box("Text2_13")->toolTip(), "-95.3 °C");
+        EXPECT_EQ(e.box("Text2_13")->toolTip(), "26.9 °C");
+        e.type("Text2_14", "351,44 K");
+        EXPECT_EQ(e.box("Text2_14")->toolTip(), "");
     });
+}
+
+// The critical constants in other units below the point values follow their boxes as the user
+// types, under either decimal separator: 513 K is 239.85 °C, shown to the label's one decimal;
+// a text the box refuses leaves the caption alone.
+TEST_F(frmOpravTest, TheCriticalConstantsInOtherUnitsFollowTheirBoxes) {
+    for (const char sep : {'.', ','}) {
+        platform::DecimalSeparatorScope region(sep);
+        const auto local = [sep](std::string text) {
+            if (sep == ',') std::replace(text.begin(), text.end(), '.', ',');
+            return QString::fromStdString(text);
+        };
+        edit(2, [&](Editor& e) {
+            e.type("Text2_1", local("513"));
+            EXPECT_EQ(e.label("lblBod_17"), local("Tkrit (°C):   239.9"));
+            e.type("Text2_1", local("512.64"));
+            EXPECT_EQ(e.label("lblBod_17"), local("Tkrit (°C):   239.5"));
+            e.type("Text2_2", local("8.0959E+06"));
+            EXPECT_EQ(e.label("lblBod_18"), local("Pkrit (MPa):   8.096"));
+            e.type("Text2_3", local("1.18E-04"));
+            EXPECT_EQ(e.label("lblBod_19"), local("Vkrit (cm3/mol):    118.00"));
+            e.type("Text2_1", "abc");
+            EXPECT_EQ(e.label("lblBod_17"), "Tkrit (°C):   ");
+            if (sep == ',') kwelartest::screenshot(e.w, "frmOprav-critical-constants");
+        });
+    }
 }
 
 TEST_F(frmOpravTest, EnterMovesThroughTheIdentityBoxes) {
@@ -411,7 +449,9 @@ TEST_F(frmOpravTest, ThePositionBoxReadsByTheOneRuleOrIsRefused) {
         {" 3 ", 3, 3, ""},
         {"2.0", 2, 2, ""},
         {"2,0", 0, 2, "V textu \"2,0\" je čárka, ale desetinným oddělovačem je tečka."},
-        {"2.5", 2, 2, ""},
+        // A position is a whole number: a fraction is refused, never rounded.
+        {"2.5", 0, 0, "V textu \"2.5\" není celé číslo od -32768 do 32767."},
+        {"20.5", 0, 0, "V textu \"20.5\" není celé číslo od -32768 do 32767."},
         {"2x", 0, 0, "V textu \"2x\" stojí za číslem \"x\", ale pole bere jen číslo."},
         {"2\u20141", 0, 0, "V textu \"2\u20141\" stojí za číslem \"\u20141\", ale pole bere jen číslo."},
         {"1 2", 0, 0,

@@ -67,6 +67,14 @@ const ReadCase readCases[] = {
     {"95 652 kg/h", morv::flowBox, Refusal::None, 95652 / 3600.0},
     {"2\u00A0000", morv::flowBox, Refusal::None, 2000},
     {"2\u202F000", morv::flowBox, Refusal::None, 2000},
+    // So does every space of the one set of blanks that the interpreter refuses as blanks: the
+    // thin space, the zero-width space, the word joiner, the soft hyphen; each is a blank
+    // between the number and its unit and at the ends of the text.
+    {"26\u2009570", morv::flowBox, Refusal::None, 26570},
+    {"95\u200B652 kg/h", morv::flowBox, Refusal::None, 95652 / 3600.0},
+    {"1\u2060111\u00AD222", morv::dutyBox, Refusal::None, 1111222},
+    {"85\u2009F", morv::temperatureBox, Refusal::None, degrees85F},
+    {"\uFEFF85 F\u200B", morv::temperatureBox, Refusal::None, degrees85F},
     {"1 11", morv::dutyBox, Refusal::SecondNumber, 0},
     {"5 6 kg", morv::flowBox, Refusal::SecondNumber, 0},
     {"3.4.5", morv::numberBox, Refusal::SecondNumber, 0},

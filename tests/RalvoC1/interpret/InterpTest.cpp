@@ -1,3 +1,5 @@
+#include "Platform/Regional.h"
+#include "Platform/TypedEntry.h"
 #include "RalvoC1/interpret/Interpret.h"
 #include "TestSupport.h"
 
@@ -26,6 +28,24 @@ VArray table(const std::vector<std::pair<std::string, Variant>>& rows) {
         Pr(static_cast<int32_t>(i + 1), 2) = rows[i].second;
     }
     return Pr;
+}
+
+//! The UTF-8 text of the character c.
+std::string utf8(char32_t c) {
+    std::string s;
+    if (c < 0x80) return std::string(1, static_cast<char>(c));
+    if (c < 0x800) {
+        s += static_cast<char>(0xC0 | (c >> 6));
+    } else if (c < 0x10000) {
+        s += static_cast<char>(0xE0 | (c >> 12));
+        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    } else {
+        s += static_cast<char>(0xF0 | (c >> 18));
+        s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    }
+    s += static_cast<char>(0x80 | (c & 0x3F));
+    return s;
 }
 
 //! The vector Y(0..5) = 0, 1.5, 3, 4, 8, 9.
@@ -105,11 +125,11 @@ INSTANTIATE_TEST_SUITE_P(NamesAndElements, Values,
                                            ValueCase{"alfa", 0.5, 0}, ValueCase{"X[2]+1", 4, 0},
                                            ValueCase{"A[2]", 3, 0}, ValueCase{"[4]", 8, 0},
                                            ValueCase{"X[0]", 0, 0}, ValueCase{"X[1]*X[3]", 6, 0},
-                                           // the index is rounded, a half to the even neighbour
-                                           ValueCase{"X[2.4]", 3, 0}, ValueCase{"X[2.5]", 3, 0},
-                                           ValueCase{"X[3.5]", 8, 0},
+                                           ValueCase{"X[04]", 8, 0},
                                            // a sign right after "[" belongs to the index
-                                           ValueCase{"X[+2]-1", 2, 0}, ValueCase{"X[-0]+1", 1, 0}));
+                                           ValueCase{"X[+2]-1", 2, 0}, ValueCase{"X[-0]+1", 1, 0},
+                                           // the name before "[" holds letters, digits and "_"
+                                           ValueCase{"T_1[3]", 4, 0}, ValueCase{"Tář[4]", 8, 0}));
 
 INSTANTIATE_TEST_SUITE_P(
     Functions, Values,
@@ -162,6 +182,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"Q*2", code::Name}, FailureCase{"X[7]", code::Name},
                       FailureCase{"2*SIN(Q)", code::Name}, FailureCase{"Y[-1]", code::Name},
                       FailureCase{"X[-2]*2", code::Name}, FailureCase{"Z1\u00D72", code::Name},
+                      // an index read whole: beyond the vector, beyond 16 bits
+                      FailureCase{"X[1000]", code::Name}, FailureCase{"X[99999]", code::Name},
                       FailureCase{"2+3 ", code::Blank}, FailureCase{"2 + 3", code::Blank},
                       FailureCase{"SIN( 1)", code::Blank}));
 
@@ -179,15 +201,32 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"((1)", code::Syntax}, FailureCase{"@1", code::Syntax},
                       FailureCase{"2+{3}", code::Syntax}));
 
-// A tab, line feed, carriage return, every space separator (the no-break spaces U+00A0 and
-// U+202F, the ogham, en, em, thin, hair, figure, medium mathematical and ideographic spaces)
-// and the invisible format characters a pasted text carries (zero-width space, non-joiner and
-// joiner, word joiner, byte-order mark) is refused as a blank is, with its message, wherever it stands:
-// inside a number operand, whether the number is read in place ("15") or by the general lenient reader, which
-// would skip the blank ("1,05", "15D0"); after a name, before a function's "(" and inside an element's index,
-// where the lenient reading of the index would skip it and read another element (X[1 0] is no X(1)); before
-// and after an operand. Without the blank each text is a valid expression of the value given
-// (X[10] lies outside the vector: the failure value).
+// An element's index is a whole number, an optional sign and digits closed by the "]" that
+// ends the name: a fraction is refused, never rounded to a neighbour (X[1.6] is no X[2]), and so
+// is an index written otherwise, not closed, or followed by more.
+INSTANTIATE_TEST_SUITE_P(
+    Elements, Failures,
+    ::testing::Values(FailureCase{"X[1.6]", code::Syntax}, FailureCase{"X[2.5]", code::Syntax},
+                      FailureCase{"X[2.0]", code::Syntax}, FailureCase{"X[2,5]", code::Syntax},
+                      FailureCase{"X[2.]", code::Syntax}, FailureCase{"X[1E1]", code::Syntax},
+                      FailureCase{"X[2", code::Syntax}, FailureCase{"X[]", code::Syntax},
+                      FailureCase{"X[-]", code::Syntax}, FailureCase{"X[2]3", code::Syntax},
+                      FailureCase{"X[2]]", code::Syntax}, FailureCase{"X[[2]]", code::Syntax},
+                      FailureCase{"X[2]Y", code::Syntax}, FailureCase{"X[2][3]", code::Syntax},
+                      FailureCase{"X[a]", code::Syntax}, FailureCase{"1+X[0.5]*2", code::Syntax}));
+
+// A tab, line feed, carriage return and every character of the one set of blanks
+// (platform::blankAt: the no-break spaces U+00A0 and U+202F, the ogham, en, em, thin, hair,
+// figure, medium mathematical and ideographic spaces, the line separator, and the invisible
+// format characters a pasted text carries: the soft hyphen, the zero-width space, non-joiner
+// and joiner, the direction marks and embeddings, the word joiner and the invisible operators,
+// a variation selector, the byte-order mark, a tag) is refused as a blank is, with its
+// message, wherever it stands: inside a number operand, whether the number is read in place
+// ("15") or by the general lenient reader, which would skip the blank ("1,05", "15D0"); after a
+// name, before a function's "(" and before or inside an element's index, where the reading of
+// the index would skip it and read another element (X[1 0] is no X(1), X<soft hyphen>[2] no
+// X[2]); before and after an operand. Without the blank each text is a valid expression of
+// the value given (X[10] lies outside the vector: the failure value).
 TEST_F(Evaluator, BlanksOfEveryKindAreRefusedWhereverTheyStand) {
     struct Case {
         const char* text; // "_" stands for the blank
@@ -213,21 +252,24 @@ TEST_F(Evaluator, BlanksOfEveryKindAreRefusedWhereverTheyStand) {
         {"X[2_]", 3},
         {"X[_4]*2", 16},
         {"X[1_0]", failed},
+        {"X_[2]", 3},
+        {"AL_FA[2]", 3},
         {"Z1_*2", 10},
         {"2*_Z1", 10},
         {"_2+1", 3},
         {"ALFA_", 0.5},
     };
-    for (const char* blank :
-         {" ", "\t", "\n", "\r", "\u00A0", "\u202F", "\u1680", "\u2002", "\u2007", "\u2009", "\u200A",
-          "\u205F", "\u3000", "\u200B", "\u200C", "\u200D", "\u2060", "\uFEFF"}) {
+    for (const char* blank : {" ",      "\t",     "\n",     "\r",     "\u00A0", "\u202F", "\u1680",
+                              "\u2002", "\u2007", "\u2009", "\u200A", "\u205F", "\u3000", "\u2028",
+                              "\u00AD", "\u200B", "\u200C", "\u200D", "\u200E", "\u200F", "\u202A",
+                              "\u2060", "\u2061", "\u180E", "\u034F", "\uFE0F", "\uFEFF", "\U000E0020"}) {
         for (const Case& c : cases) {
             std::string text = c.text;
             const size_t at = text.find('_');
             text.erase(at, 1);
             EXPECT_NEAR(eval(text), c.withoutBlank, 1e-15 * std::fabs(c.withoutBlank)) << text;
             text.insert(at, blank);
-            SCOPED_TRACE("[" + text + "]");
+            SCOPED_TRACE("[" + platform::visibleText(text) + "]");
             testsupport::ScriptedBoxes boxes;
             boxes.answer(platform::answer::Ok);
             EXPECT_EQ(eval(text, 0), failed);
@@ -239,36 +281,95 @@ TEST_F(Evaluator, BlanksOfEveryKindAreRefusedWhereverTheyStand) {
     }
 }
 
-// A character that may stand in no number and is no operator ("%", "@", a control character,
-// and every character beyond ASCII that is no space or pasted minus: the em dash and the
-// horizontal bar, which are no minus, "×", "·", "°", a lone byte that is no UTF-8) is refused
-// as a character that begins no operand is, wherever a number or an element's index would
-// otherwise end at it unseen and be read in part ("2—1" is no 2, "X[2]×3" no X[2]); after an
-// operator it begins no operand. Without the character each text is a valid expression of the
-// value given.
+// The interpreter and the entry boxes take one set of blanks: a character between two digit
+// groups ("26" c "570") is refused by the interpreter as a blank exactly where a box reads the
+// text as it reads "26 570", for every character of the basic plane and of the plane of tags.
+// Only the tab, line feed and carriage return, blanks to both, part no digit groups in a box:
+// a tab parts the cells of a table copied.
+TEST_F(Evaluator, BlanksAreTheCharactersThatABoxReadsAsTheBlankBetweenDigitGroups) {
+    platform::DecimalSeparatorScope region('.');
+    size_t blanks = 0;
+    for (char32_t c = 1; c < 0xE1000; c = c == 0xFFFF ? 0xE0000 : c + 1) {
+        if (c >= 0xD800 && c < 0xE000) continue; // surrogates are no characters
+        const std::string text = "26" + utf8(c) + "570";
+        const platform::TypedEntry box = platform::typedNumberAlone(text);
+        const bool grouped = box.read() && box.value == 26570;
+        bool blank = false;
+        try {
+            eval(text);
+            blank = ipok == code::Blank;
+        } catch (const platform::RunTimeError&) {
+            // "26^570", "26E570": beyond the double range, an operator, no blank
+        }
+        blanks += blank;
+        if (c == '\t' || c == '\n' || c == '\r')
+            EXPECT_TRUE(blank && !grouped) << platform::visibleText(text);
+        else
+            ASSERT_EQ(blank, grouped) << platform::visibleText(text);
+    }
+    EXPECT_GT(blanks, 60u) << "the spaces and the invisible format characters";
+}
+
+// A character that may end no number and is no operator is refused as a character that begins
+// no operand is, wherever a number or an element's index would otherwise end at it unseen and
+// be read in part ("1_000" is no 1, "2\3" no 2, "2—1" no 2, "X[2]×3" no X[2]): "[", "\",
+// "]", "_" and the grave accent, which may begin a name, and "%", "@", a control character, and
+// every character beyond ASCII that is no blank or pasted minus (the em dash and the horizontal
+// bar, which are no minus, "×", "·", "°", a lone byte that is no UTF-8). The characters that
+// begin no name are refused after an operator too. Without the character each text is a valid
+// expression of the value given.
 TEST_F(Evaluator, CharactersOutsideTheLanguageAreRefusedNotReadAsTheEndOfANumber) {
     struct Case {
         const char* text; // "_" stands for the character
         double without;
+        bool beginsOperand; // the character stands where an operand begins
     };
     const Case cases[] = {
-        {"2_1", 21},   {"2_", 2},      {"2,5_*2", 5},  {"1E_3", 1000}, {"1D3_", 1000},
-        {"Z1*3_", 15}, {"(2_)+1", 3},  {"SIN(0_)", 0}, {"X[2_]", 3},   {"X[_2]", 3},
-        {"X[2]_", 3},  {"X[2]_*2", 6}, {"2+_1", 3},    {"_2", 2},      {"X[-_0]+1", 1},
+        {"2_1", 21, false},    {"2_", 2, false},       {"2,5_*2", 5, false}, {"1E_3", 1000, false},
+        {"1D3_", 1000, false}, {"1_000", 1000, false}, {"Z1*3_", 15, false}, {"(2_)+1", 3, false},
+        {"SIN(0_)", 0, false}, {"X[2_]", 3, false},    {"X[_2]", 3, false},  {"X[2]_", 3, false},
+        {"X[2]_*2", 6, false}, {"X[-_0]+1", 1, false}, {"2+_1", 3, true},    {"_2", 2, true},
     };
-    for (const char* foreign : {"\u2014", "\u2015", "\u00D7", "\u00B7", "\u00B0", "\u20AC", "\u00AD",
-                                "\u2026", "%", "@", "#", "!", "=", "$", "\x01", "\x7F", "\xC3"}) {
+    const struct {
+        const char* text;
+        bool beginsName;
+    } foreigns[] = {{"_", true},       {"\\", true},      {"[", true},       {"]", true},
+                    {"`", true},       {"\u2014", false}, {"\u2015", false}, {"\u00D7", false},
+                    {"\u00B7", false}, {"\u00B0", false}, {"\u20AC", false}, {"\u2026", false},
+                    {"%", false},      {"@", false},      {"#", false},      {"!", false},
+                    {"=", false},      {"$", false},      {"\x01", false},   {"\x7F", false},
+                    {"\xC3", false}};
+    for (const auto& foreign : foreigns) {
         for (const Case& c : cases) {
+            // A name may begin with such a character ("_2" is a name the table does not hold).
+            if (foreign.beginsName && c.beginsOperand) continue;
             std::string text = c.text;
             const size_t at = text.find('_');
             text.erase(at, 1);
             EXPECT_NEAR(eval(text), c.without, 1e-15 * std::fabs(c.without)) << text;
-            text.insert(at, foreign);
+            text.insert(at, foreign.text);
             SCOPED_TRACE("[" + text + "]");
             testsupport::ScriptedBoxes boxes; // the refusal shows no box, as for "@1"
             EXPECT_EQ(eval(text, 0), failed);
             EXPECT_EQ(ipok, code::Syntax);
         }
+    }
+}
+
+// Before "[" stands the name of the vector, which does not choose the element (X[1] and A[1]
+// are the same), but it holds only the characters a name may hold: a text that holds another
+// there is refused, never read as the element after it. With A = 2 and Y(1) = 101, A-Y[1] is
+// -99, and A×Y[1], A—Y[1] or A%Y[1] are no Y(1).
+TEST_F(Evaluator, ANameBeforeTheIndexHoldsOnlyTheCharactersOfAName) {
+    Pr = table({{"A", Variant(2.0)}});
+    Y(1) = Variant(101.0);
+    EXPECT_EQ(eval("A-Y[1]"), -99);
+    EXPECT_EQ(eval("AY[1]"), 101);
+    for (const char* between : {"\u00D7", "\u00F7", "\u2014", "%", "\\", "`", "]", "@", ".", ",", "\u00B7"}) {
+        const std::string text = std::string("A") + between + "Y[1]";
+        testsupport::ScriptedBoxes boxes;
+        EXPECT_EQ(eval(text, 0), failed) << text;
+        EXPECT_EQ(ipok, code::Syntax) << text;
     }
 }
 

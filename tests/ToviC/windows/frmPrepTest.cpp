@@ -84,7 +84,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ConversionCase{"1,2E\u22123 km", ',', "1,2000"},
                       ConversionCase{"\u22122 m", '.', "-2.0000"}, ConversionCase{"12cm", '.', "0.12000"},
                       ConversionCase{"K 20 °C", '.', "293.15 K"}, ConversionCase{"C 300", '.', "26.850 C"},
-                      ConversionCase{"kW 500 W", ',', "0,50000 kW"}));
+                      ConversionCase{"kW 500 W", ',', "0,50000 kW"},
+                      // Temperatures on their scales: 20 degF = 68 degF; 85 degC = 358.15 K. In a
+                      // unit of another quantity "deg" is a difference, as the kelvin.
+                      ConversionCase{"F 20 C", '.', "68.000 F"}, ConversionCase{"K 85 °C", ',', "358,15 K"},
+                      ConversionCase{"W/m2/deg 1 W/m2/K", '.', "1.0000 W/m2/deg"}));
 
 // A conversion that fails shows why in a box and leaves no result, even after a good one.
 struct FailureCase {
@@ -143,6 +147,24 @@ INSTANTIATE_TEST_SUITE_P(
                     "oddělovačem je tečka.",
                     48},
         FailureCase{"1e999", "Mimo rozsah: Přepočet!\r\nČíslo v textu \"1e999\" je mimo rozsah.", 48},
+        // A temperature in a unit that names no scale would be read as the kelvin ("C 85 deg"
+        // as -188.15 C): refused as a temperature box refuses it, into SI as much.
+        FailureCase{"C 85 deg",
+                    "Nelze přečíst: Přepočet!\r\nV textu \"C 85 deg\" jednotka \"deg\" neurčuje teplotní "
+                    "stupnici (zadejte C, F, R nebo K).",
+                    48},
+        FailureCase{"F 20 deg",
+                    "Nelze přečíst: Přepočet!\r\nV textu \"F 20 deg\" jednotka \"deg\" neurčuje teplotní "
+                    "stupnici (zadejte C, F, R nebo K).",
+                    48},
+        FailureCase{"85 deg",
+                    "Nelze přečíst: Přepočet!\r\nV textu \"85 deg\" jednotka \"deg\" neurčuje teplotní "
+                    "stupnici (zadejte C, F, R nebo K).",
+                    48},
+        FailureCase{"deg 300 K",
+                    "Nelze přečíst: Přepočet!\r\nV textu \"deg 300 K\" jednotka \"deg\" neurčuje teplotní "
+                    "stupnici (zadejte C, F, R nebo K).",
+                    48},
         // A number beyond the double range after the conversion is a failed
         // conversion too, not an error that escapes the key handler.
         FailureCase{"1e308 km", "Chyba č. 6\r\nOverflow"}));

@@ -7,11 +7,13 @@
 
 #include <QClipboard>
 #include <QDir>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTabWidget>
 
 #include <limits>
@@ -137,6 +139,26 @@ TEST_F(Charts, ChoiceNamesTheVariedQuantityAndTheUnknownsAndChoosesTheFirst) {
     QTest::mouseClick(control<QPushButton>("cmdGraf"), Qt::LeftButton);
     EXPECT_EQ(window->findChildren<frmPreGraf*>().size(), 1);
     EXPECT_EQ(checked(choice), 0);
+}
+
+// The whole title shows in the title bar, where it was cut to "Výběr grafic… ho zobrazení".
+// Desktops draw a title in a bold face up to a quarter larger than the text of the windows
+// and centre it between the buttons of the bar: the window is at least as wide as the title in
+// that face, with room for three buttons on either side and a margin of half a button between,
+// each button as wide as the bar is high. It keeps that width when its captions change.
+TEST_F(Charts, TheWholeTitleFitsTheWindow) {
+    analysis(3);
+    frmPreGraf& choice = openChoice();
+    QFont titleFont = choice.font();
+    titleFont.setBold(true);
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.25);
+    const int bar = choice.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &choice);
+    const int title = QFontMetrics(titleFont).horizontalAdvance(choice.windowTitle());
+    EXPECT_GT(title, QFontMetrics(choice.font()).horizontalAdvance(choice.windowTitle()));
+    EXPECT_GT(bar, 0);
+    EXPECT_GE(choice.width(), title + 7 * bar);
+    choice.Form_Activate();
+    EXPECT_GE(choice.width(), title + 7 * bar);
 }
 
 TEST_F(Charts, EveryCodeOfAnUnknownHasItsCaption) {
