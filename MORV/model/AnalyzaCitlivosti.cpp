@@ -143,12 +143,14 @@ private:
 };
 
 //! The line of a point whose calculation ended with a run-time error: the varied value, the
-//! error's number and its description, with its source where it names one.
-std::string pointErrorLine(ProgramState& st, const Variant& v, const platform::RunTimeError& e) {
+//! error's number and its description, with its source where it names one, and whether the
+//! analysis goes on.
+std::string pointErrorLine(ProgramState& st, const Variant& v, const platform::RunTimeError& e, bool more) {
     std::string why = e.description();
     if (!e.source().empty()) why = why.empty() ? e.source() : why + " (" + e.source() + ")";
     return "Výpočet pro hodnotu " + st.Prevodnik().RoundX(v).toString() + " skončil chybou č. " +
-           platform::format(e.number(), "0") + ": " + why + ", analýza ukončena!" + Crlf;
+           platform::format(e.number(), "0") + ": " + why + "; bod je vynechán" +
+           (more ? ", analýza pokračuje dalším bodem." : ".") + Crlf;
 }
 
 } // namespace
@@ -219,9 +221,15 @@ AnalysisOutcome analyzaCitlivosti(ProgramState& st, platform::Progress& bar) {
         std::optional<Variant> point;
         for (int n = 0; st.AnalPocBodu < k::maxAnalysisPoints && (point = range.point(n)); ++n) {
             const Variant& v = *point;
+            std::array<double, 8> estimates{};
+            // A point that is no solution is no start for the next point: its estimates come
+            // back.
+            const auto restoreEstimates = [&] {
+                for (int16_t i = 0; i <= 7; ++i)
+                    if (m.IPOM(i) == 1) setMainField(m, i, estimates[size_t(i)]);
+            };
             try {
                 setMainField(m, varied, v.toDouble());
-                std::array<double, 8> estimates{};
                 for (int16_t i = 0; i <= 7; ++i)
                     estimates[size_t(i)] = mainField(m, i);
 
@@ -232,16 +240,14 @@ AnalysisOutcome analyzaCitlivosti(ProgramState& st, platform::Progress& bar) {
                     span == 0.0 ? 100.0f : static_cast<float>(100.0 * (v - start).toDouble() / span);
                 bar.setValue(platform::toInteger(progress));
 
-                // A point that is no solution is no start for the next point: its estimates
-                // come back.
-                if (!r.converged())
-                    for (int16_t i = 0; i <= 7; ++i)
-                        if (m.IPOM(i) == 1) setMainField(m, i, estimates[size_t(i)]);
+                if (!r.converged()) restoreEstimates();
             } catch (const platform::RunTimeError& e) {
-                // The table says where and why it ends.
-                T += pointErrorLine(st, v, e);
-                out.error = e;
-                break;
+                // The table says where and why the point is left out, and the analysis goes on.
+                const bool more = st.AnalPocBodu < k::maxAnalysisPoints && range.point(n + 1).has_value();
+                const std::string line = pointErrorLine(st, v, e, more);
+                T += line;
+                out.pointErrors += line;
+                restoreEstimates();
             }
         }
     } catch (const platform::RunTimeError& e) {

@@ -38,10 +38,12 @@ struct AnalysisOutcome {
     //! The table appended to `Vysledky`: the caption lines, a row for every point computed
     //! (after the line of a point that did not converge) and one line break at the end.
     std::string table;
-    //! The run-time error that ended the analysis at a point (of the property library, of
-    //! the arithmetic); the rows of the points before it and the line of the point it ended
-    //! at are in the table.
+    //! The run-time error that kept the analysis from stepping over its range at all.
     std::optional<platform::RunTimeError> error;
+    //! The lines of the points whose calculation ended with a run-time error (of the property
+    //! library, of the arithmetic), as the table has them: each names its point and says that
+    //! the analysis went on with the next one. "" when no point ended so.
+    std::string pointErrors;
 };
 
 //! Records the point of value v whose analysis-point solve ended with result, on the model
@@ -71,9 +73,12 @@ MORVMODEL_EXPORT void recordAnalysisPoint(ProgramState& state, std::string& tabl
 //!     the shell-side one (Pa, whole numbers); the bar at 100 (v - start) / (end - start), or
 //!     100 for a range of one value; the arrays: `AnalX` = v, `AnalY1..3` = the unknowns,
 //!     `AnalY4` = `Pterm`, `AnalY5` = `Kprostup`, `AnalY6`, `AnalY7` = the pressure drops.
-//!  4. An error raised at a point ends the loop there, with the line "Výpočet pro hodnotu ",
+//!  4. An error raised at a point leaves that point out, with the line "Výpočet pro hodnotu ",
 //!     the value, " skončil chybou č. ", the error's number, ": ", its description (and its
-//!     source in brackets, or the source alone) and ", analýza ukončena!".
+//!     source in brackets, or the source alone) and "; bod je vynechán, analýza pokračuje
+//!     dalším bodem." (for the last point "; bod je vynechán."); the unknowns' fields go back
+//!     to the point's estimates, as after a point that did not converge, and the next point
+//!     is computed.
 //!  5. One more line break; the table appended to `Vysledky`; the bar hidden; `AnalHotova` set.
 //!  6. The model put back as the calculation left it, also after a point's error: every field of
 //!     `Vymenik` and `Kondenzator`, the streams' flows, `VektorX` and `Nezname`. Only the

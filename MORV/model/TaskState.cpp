@@ -1,6 +1,7 @@
 #include "MORV/model/TaskState.h"
 
 #include "MORV/model/DesignSolve.h"
+#include "MORV/model/MorvConstants.h"
 #include "MORV/model/ProgramState.h"
 #include "Platform/Conversions.h"
 
@@ -60,9 +61,13 @@ std::vector<std::string> TaskInputs::changedSince(const TaskInputs& before) cons
 
 void addModelInputs(ProgramState& state, TaskInputs& inputs) {
     TARMST& m = state.Vymenik();
-    inputs.add("Metoda výpočtu", std::to_string(int16_t(state.Kondenzator().MetodaP)));
-    inputs.add("Pevný koef. přestupu uvnitř trubek", exact(m.AlfaiK));
-    inputs.add("Pevný koef. přestupu vně trubek", exact(m.AlfaoK));
+    const auto method = int16_t(state.Kondenzator().MetodaP);
+    inputs.add("Metoda výpočtu", std::to_string(method));
+    // Only the method of fixed coefficients reads them.
+    if (method == k::fixedCoefficientMethod) {
+        inputs.add("Pevný koef. přestupu uvnitř trubek", exact(m.AlfaiK));
+        inputs.add("Pevný koef. přestupu vně trubek", exact(m.AlfaoK));
+    }
     inputs.add("Složení média v trubkách", composition(m.Tr()));
     inputs.add("Složení média v plášti", composition(m.Pl()));
 }

@@ -39,8 +39,9 @@ private:
 };
 
 //! Adds the inputs that the model holds and no box shows: the method of the condensing side,
-//! both fixed coefficients and each stream's composition (its components' names with their mole
-//! and mass fractions), every number exactly.
+//! both fixed coefficients under the method that reads them (the fixed coefficients' method) and
+//! each stream's composition (its components' names with their mole and mass fractions), every
+//! number exactly.
 MORVMODEL_EXPORT void addModelInputs(ProgramState& state, TaskInputs& inputs);
 
 //! How the last calculation of the task ended, or why there is none. The outcomes of a solve

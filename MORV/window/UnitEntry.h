@@ -80,8 +80,9 @@ inline constexpr double absoluteZero = -273.15;
 inline constexpr BoxQuantity flowBox = BoxQuantity{"kg/s"}.atLeast(0);
 //! A temperature [°C]: none below absolute zero.
 inline constexpr BoxQuantity temperatureBox = BoxQuantity{"C"}.atLeast(absoluteZero);
-//! The duty [kW]: none below 0 (an unknown's estimate may be 0).
-inline constexpr BoxQuantity dutyBox = BoxQuantity{"kW"}.atLeast(0);
+//! The duty [kW]: none below 0 (an unknown's estimate may be 0), none above 3.4e35 kW (the model
+//! holds the duty in W in single precision).
+inline constexpr BoxQuantity dutyBox = BoxQuantity{"kW"}.atLeast(0).atMost(3.4e35);
 //! The area [m2]: none below 0 (an unknown's estimate may be 0).
 inline constexpr BoxQuantity areaBox = BoxQuantity{"m2"}.atLeast(0);
 //! An absolute pressure [MPa]: above 0.

@@ -119,9 +119,12 @@ void PrevezmiZadani(frmHE& w) {
         const ConstructionContext c{static_cast<double>(m.Dtrubo), static_cast<double>(m.L)};
         const float x = readNumber(*w.txtPark[i], readConstructionText(w.txtPark[i]->text().toStdString(),
                                                                        static_cast<int>(i), c, units));
-        if (i == static_cast<size_t>(innerDiameterBox))
-            if (const std::string reason = innerDiameterReason(x, m.Dtrubo); !reason.empty())
-                platform::raise(platform::err::Overflow, w.txtPark[i]->objectName().toStdString(), reason);
+        const std::string reason = i == static_cast<size_t>(innerDiameterBox)
+                                       ? innerDiameterReason(x, m.Dtrubo)
+                                   : i == static_cast<size_t>(roughnessBox) ? roughnessReason(x, m.Dtrubi)
+                                                                            : std::string();
+        if (!reason.empty())
+            platform::raise(platform::err::Overflow, w.txtPark[i]->objectName().toStdString(), reason);
         std::visit([&](auto f) { m.*f = static_cast<double>(x); }, constructionFields[i]);
     }
     st.Kondenzator().Xinert = boxNumber(*w.txtSl[18], inertBox, units);
@@ -136,6 +139,13 @@ std::string innerDiameterReason(double inner, double outer) {
     if (!(in > out)) return {};
     return "Vnitřní průměr trubky " + platform::generalText(in, true) + " m je větší než vnější " +
            platform::generalText(out, true) + " m.";
+}
+
+std::string roughnessReason(double roughness, double inner) {
+    const auto e = static_cast<float>(roughness), d = static_cast<float>(inner);
+    if (e < d) return {};
+    return "Drsnost stěny " + platform::generalText(e, true) + " m není menší než vnitřní průměr trubky " +
+           platform::generalText(d, true) + " m.";
 }
 
 std::string boxPlace(const frmHE& w, const QLineEdit& box) {

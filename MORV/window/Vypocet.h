@@ -41,13 +41,20 @@ inline const QColor inRange{0, 0, 0};
 //! 32767 among them), with the box's object name as the error's source and the reason of the
 //! refusal (`refusalReason`) as its description; the fields before it keep their new values.
 //! A number outside the box's physical range (`BoxQuantity` bounds) raises 6 so, and so does
-//! an inner tube diameter above the outer one (`innerDiameterReason`), at the inner's box.
+//! an inner tube diameter above the outer one (`innerDiameterReason`), at the inner's box, and a
+//! roughness not below the inner diameter (`roughnessReason`), at the roughness's box.
 MORVWINDOW_EXPORT void PrevezmiZadani(frmHE& w);
 
 //! Why an inner tube diameter [m] does not fit the outer one [m], both compared in single
 //! precision: "Vnitřní průměr trubky 0.03 m je větší než vnější 0.025 m." (general numbers with
 //! the desktop's separator); "" when the inner is not above the outer.
 MORVWINDOW_EXPORT std::string innerDiameterReason(double inner, double outer);
+//! Why a wall roughness [m] does not fit the inner tube diameter [m], both compared in single
+//! precision: the friction factor of a tube takes a roughness below its bore. "Drsnost stěny
+//! 0.5 m není menší než vnitřní průměr trubky 0.021 m."; "" when the roughness is below it.
+MORVWINDOW_EXPORT std::string roughnessReason(double roughness, double inner);
+//! The construction box of the wall roughness, txtPark(17).
+inline constexpr int roughnessBox = 17;
 
 //! Where a box of the main window is, as messages name it: its caption + " na listu '" + the
 //! caption of its tab + "'" (a box above the tabs by its caption alone).

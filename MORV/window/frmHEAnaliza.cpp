@@ -50,6 +50,10 @@ void frmHE::cmdAnal_Click() {
 
     const AnalysisOutcome outcome = analyzaCitlivosti(m_state, progress());
     if (outcome.error) showCalculationError(*outcome.error);
+    // The points left out for an error, each named, after the analysis went on.
+    if (!outcome.pointErrors.empty())
+        platform::msgBox(outcome.pointErrors.substr(0, outcome.pointErrors.size() - Crlf.size()), 48,
+                         "MORV - analýza citlivosti");
     QTextCursor end = txtRes->textCursor();
     end.movePosition(QTextCursor::End);
     end.insertText(QString::fromStdString(outcome.table));

@@ -152,14 +152,22 @@ bool frmHE::checkConstruction(int Index, double v) {
     QLineEdit& box = *txtPark[static_cast<size_t>(Index)];
     const std::optional<double> D = constructionValue(0), d = constructionValue(1);
     switch (Index) {
-    case 2:
-        if (const std::string reason = d ? innerDiameterReason(v, *d) : std::string(); !reason.empty()) {
+    case innerDiameterBox:
+    case roughnessBox: {
+        // The inner diameter against the outer, the roughness against the inner.
+        const std::optional<double> other =
+            Index == innerDiameterBox ? d : constructionValue(innerDiameterBox);
+        const std::string reason = !other                      ? std::string()
+                                   : Index == innerDiameterBox ? innerDiameterReason(v, *other)
+                                                               : roughnessReason(v, *other);
+        if (!reason.empty()) {
             platform::msgBox(refusalHead(boxPlace(*this, box), Refusal::Bound) + "\r\n" + reason, 48, Title);
             box.setText(QString::fromStdString(m_state.VstupText));
             box.setFocus();
             return false;
         }
         return true;
+    }
     case 6:
         if (d && v < 1.05 * *d) {
             refuse(box, "Rozteč trubek menší než průměr trubky!");

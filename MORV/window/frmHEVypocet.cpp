@@ -281,6 +281,9 @@ void frmHE::cmdVypoc_Click() {
     try {
         startCoefficients(m);
         ZobrazData(*this);
+        // No result of an earlier calculation on view while a question about this one waits; a
+        // run that stops shows them again.
+        clearResults(*this);
         result = designSolve(st, DesignSolveKind::Calculation, [&] {
             if (m.ReP.toDouble() < 0.0) {
                 refuse("Záporné Re v plášti, zajistěte aby Dplast > Nstřed.Dtrubvněj", 16);
@@ -364,8 +367,10 @@ void frmHE::cmdVypoc_Click() {
             show(19, required);
             show(20, platform::chk::div(static_cast<double>(m.Kprostup) * m.Plocha, m.WTr.toDouble()));
         });
-    // The window holds the task as this solve leaves it: the task state records it.
+    // The window holds the task as this solve leaves it: the task state records it. A solve
+    // without a solution has ended: no bar stays behind its messages.
     run.solved(result);
+    if (!result.converged()) end();
     if (st.task.outcome() == TaskOutcome::IterationLimit) {
         const double sum = std::abs(st.Rezidua(1).toDouble()) + std::abs(st.Rezidua(2).toDouble()) +
                            std::abs(st.Rezidua(3).toDouble());
@@ -392,6 +397,8 @@ void frmHE::cmdVypoc_Click() {
     bar.setValue(90);
     step([&] { ZobrazTlakZtrPlast(*this); });
     step([&] { colourPressureDropVelocities(*this); });
+    // The calculation has ended: no bar stays behind the messages about its result.
+    end();
     // A condensate's outlet typed above its dew point, in the shell or in the tubes, was lowered
     // to it for the solve.
     if (result.outletLowered)

@@ -283,10 +283,11 @@ TEST_F(Analysis, SameAnalysisGivesTheSameTableWhateverRanBefore) {
     EXPECT_TRUE(duty() == first);
 
     // An inlet temperature of 400 °C, beyond the water's liquid density: the property library
-    // refuses the point (and says so in its box) and the analysis ends there.
+    // refuses the point (and says so in its box) and the analysis leaves it out.
     boxes.answer(platform::answer::Ok);
     const morv::AnalysisOutcome failed = analyse(2, single(20), single(400), single(380));
-    ASSERT_TRUE(failed.error);
+    EXPECT_FALSE(failed.error);
+    EXPECT_EQ(failed.pointErrors.rfind("Výpočet pro hodnotu 400", 0), 0u) << failed.pointErrors;
     EXPECT_EQ(modelPrint(), calculated);
     EXPECT_TRUE(duty() == first);
 

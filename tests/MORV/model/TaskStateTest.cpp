@@ -215,17 +215,27 @@ TaskInputs modelInputs() {
 } // namespace
 
 // The inputs the model holds are every one a calculation reads and no box shows: the method, a
-// fixed coefficient, a fraction of a composition, down to its last bit.
+// fixed coefficient under the method that reads it, a fraction of a composition, down to its last
+// bit.
 TEST_F(ModelInputs, MethodCoefficientsAndCompositionsAreInputs) {
     ASSERT_EQ(morv::loadTask(program(), morvtest::sampleTaskPath(morvtest::sampleTask)), 0);
+    // Methods 1 to 3 read no fixed coefficient.
+    program().Kondenzator().MetodaP = 1;
+    const TaskInputs methodOne = modelInputs();
+    program().Vymenik().AlfaiK = 300.0;
+    program().Vymenik().AlfaoK = 300.0;
+    EXPECT_EQ(modelInputs(), methodOne);
+    program().Kondenzator().MetodaP = 2;
+    EXPECT_EQ(modelInputs().changedSince(methodOne), std::vector<std::string>{"Metoda výpočtu"});
+    program().Vymenik().AlfaiK = platform::Variant();
+    program().Vymenik().AlfaoK = platform::Variant();
+    program().Kondenzator().MetodaP = 4;
     const TaskInputs loaded = modelInputs();
     EXPECT_EQ(modelInputs(), loaded);
     const struct {
         const char* caption;
         std::function<void()> change, undo;
     } changes[] = {
-        {"Metoda výpočtu", [] { program().Kondenzator().MetodaP = 2; },
-         [] { program().Kondenzator().MetodaP = 1; }},
         {"Pevný koef. přestupu uvnitř trubek", [] { program().Vymenik().AlfaiK = 300.0; },
          [] { program().Vymenik().AlfaiK = platform::Variant(); }},
         {"Pevný koef. přestupu vně trubek", [] { program().Vymenik().AlfaoK = 300.0; },

@@ -53,10 +53,13 @@ TEST_P(TaskSequence, SameAnalysisTabulatesTheSameAfterOtherAnalyses) {
     EXPECT_EQ(analyse("Vstupní teplota do trubek", "6", "9", "1.5").x[3], 9.0);
     EXPECT_EQ(analyse("Převedené teplo", "200", "300", "50"), first);
 
-    // 20 to 400 °C: the water's density has no value at 400 °C and the analysis ends there.
+    // 20 to 400 °C: the water's density has no value at 400 °C and the analysis leaves the
+    // point out.
     boxes.answer(platform::answer::Ok).answer(platform::answer::Ok);
     const Tabulated failed = analyse("Vstupní teplota do trubek", "20", "400", "380");
-    EXPECT_NE(failed.table.find("analýza ukončena!"), std::string::npos) << failed.table;
+    EXPECT_NE(failed.table.find(typed("Výpočet pro hodnotu 400.00 skončil chybou").toStdString()),
+              std::string::npos)
+        << failed.table;
     EXPECT_EQ(analyse("Převedené teplo", "200", "300", "50"), first);
 
     // The window shows the calculation as it did: the tube inlet at 20 °C, the status, the
@@ -640,6 +643,47 @@ TEST_P(TaskSequence, CalculationWithoutASolutionSaysWhyAndShowsNoIterations) {
         }
     }
     expectAnalysisRefused("no solution", "Poslední výpočet nedospěl k řešení (Řešení nenalezeno!).");
+}
+
+// Pressing "Spustit výpočet" again on the program's own result shows the same figures: the
+// sample's " 5  iterací" with 26.784 kg/s, 1123.61 kW and 40.278 m2, then the same boxes on
+// every later press.
+TEST_P(TaskSequence, PressesFromTheShownResultShowTheSameFigures) {
+    calculate();
+    EXPECT_EQ(status(), QStringLiteral(" 5  iterací"));
+    const auto figures = [this] {
+        std::vector<QString> shown;
+        for (int i = 0; i < 8; ++i)
+            shown.push_back(box(("txtPar_" + std::to_string(i)).c_str())->text());
+        shown.push_back(box("txtPark_3")->text());
+        return shown;
+    };
+    const std::vector<QString> first = figures();
+    EXPECT_EQ(first[0], typed("26.784"));
+    EXPECT_EQ(first[6], typed("1123.61"));
+    EXPECT_EQ(first[7], typed("40.278"));
+    for (int press = 2; press <= 4; ++press) {
+        calculate();
+        EXPECT_EQ(status(), QStringLiteral(" 3  iterací")) << press;
+        EXPECT_EQ(figures(), first) << press;
+    }
+}
+
+// Methods 1 to 3 read no fixed coefficient: after a calculation with method 1, coefficients
+// typed on the method window's fourth tab and "Metoda 1" confirmed leave the task calculated, and
+// the analysis runs.
+TEST_P(TaskSequence, FixedCoefficientsConfirmedWithMethodOneKeepTheTaskCalculated) {
+    program().Kondenzator().MetodaP = 1;
+    calculate();
+    const QString calculated = status();
+    morv::frmMetod& m = typeFixedCoefficients("1000", "2000");
+    m.SSTabM->setCurrentIndex(0);
+    QTest::mouseClick(m.cmdMet, Qt::LeftButton);
+    EXPECT_EQ(program().Kondenzator().MetodaP, 1);
+    EXPECT_EQ(program().Vymenik().AlfaiK.toDouble(), 1000.0);
+    EXPECT_EQ(status(), calculated);
+    click("cmdSmaz");
+    EXPECT_FALSE(analyse("Vstupní teplota do trubek", "18", "22", "2").x.empty());
 }
 
 // "-n" in the baffle spacing is n baffles: typed with Enter or without, the calculation of the

@@ -486,6 +486,9 @@ const Typed typedCases[] = {
     {"txtPar_4", "-274", nullptr, "Číslo v textu \"-274\" musí být nejméně -273#15 °C.", true},
     {"txtPar_5", "-500 F", nullptr, "Číslo v textu \"-500 F\" musí být nejméně -273#15 °C.", true},
     {"txtPar_6", "-100", nullptr, "Číslo v textu \"-100\" musí být nejméně 0 kW.", true},
+    // The duty beyond what the model holds in W in single precision.
+    {"txtPar_6", "3.4028235e38", nullptr, "Číslo v textu \"3.4028235e38\" musí být nejvýše 3#4E+35 kW.",
+     true},
     {"txtPar_7", "-42761", nullptr, "Číslo v textu \"-42761\" musí být nejméně 0 m2.", true},
     {"txtPtr", "0", nullptr, "Číslo v textu \"0\" musí být větší než 0 MPa.", true},
     {"txtPpl", "-1 bar", nullptr, "Číslo v textu \"-1 bar\" musí být větší než 0 MPa.", true},
@@ -525,6 +528,11 @@ const Typed typedCases[] = {
     {"txtPark_16", "-0.15", nullptr, "Číslo v textu \"-0.15\" musí být větší než 0 m.", true},
     {"txtPark_17", "-1E-05", nullptr, "Číslo v textu \"-1E-05\" musí být nejméně 0 m.", true},
     {"txtPark_17", "0", "0.0000E00", nullptr},
+    // A roughness takes less than the tube's bore of 21 mm.
+    {"txtPark_17", "0.5", nullptr, "Drsnost stěny 0#5 m není menší než vnitřní průměr trubky 0#021 m.", true},
+    {"txtPark_17", "21 mm", nullptr, "Drsnost stěny 0#021 m není menší než vnitřní průměr trubky 0#021 m.",
+     true},
+    {"txtPark_17", "0.0001", "1.0000E-04", nullptr},
     {"txtPark_18", "-0.000176", nullptr, "Číslo v textu \"-0.000176\" musí být nejméně 0 m2*K/W.", true},
     {"txtPark_19", "-3", nullptr, "Číslo v textu \"-3\" musí být nejméně 0 m2*K/W.", true},
     {"txtPark_19", "0", "0.0000E00", nullptr},

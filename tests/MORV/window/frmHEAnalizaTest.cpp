@@ -240,46 +240,47 @@ TEST_F(Analysis, StornoLeavesEverythingAsItWas) {
     EXPECT_NE(control<QTabWidget>("SSTab1")->currentIndex(), 6);
 }
 
-//! The shell stream's own properties, except that its gas viscosity fails once the shell flow
-//! is above a limit, as the property library fails for data it cannot take.
-class FailingAbove final : public morvtest::ForwardingProperties {
+//! The shell stream's own properties, except that its gas viscosity fails while the shell flow
+//! lies within a band, as the property library fails for data it cannot take.
+class FailingWithin final : public morvtest::ForwardingProperties {
 public:
     //! Asks the stream's mixture object, which serves it while it has no source of its own.
-    FailingAbove(morv::Proud& stream, double limit)
-        : ForwardingProperties(stream.properties()), m_stream(stream), m_limit(limit) {}
+    FailingWithin(morv::Proud& stream, double from, double to)
+        : ForwardingProperties(stream.properties()), m_stream(stream), m_from(from), m_to(to) {}
 
     Variant ETAG(const Variant& T, const VArray& r) override {
-        if (m_stream.m() > m_limit) platform::raise(kwelar::ChybaVypoctu, "KWELAR - ETAG");
+        if (m_stream.m() > m_from && m_stream.m() < m_to)
+            platform::raise(kwelar::ChybaVypoctu, "KWELAR - ETAG");
         return ForwardingProperties::ETAG(T, r);
     }
 
 private:
     morv::Proud& m_stream;
-    double m_limit;
+    double m_from, m_to;
 };
 
-TEST_F(Analysis, ErrorAtAPointEndsTheAnalysisAndKeepsTheRowsBeforeIt) {
+// An error at a point leaves that point out: the table and one message name the point and say
+// that the analysis went on, and the next point is computed.
+TEST_F(Analysis, ErrorAtAPointLeavesItOutAndTheAnalysisGoesOn) {
     calculate({0, 6, 7});
     const std::string report = program().Vysledky;
     morv::Proud& shell = program().Vymenik().Pl();
-    shell.properties(std::make_shared<FailingAbove>(shell, 1.05));
+    shell.properties(std::make_shared<FailingWithin>(shell, 1.05, 1.15));
     // The shell flow of 1 kg/s, 1.1 and 1.2 kg/s: the second point fails.
     settings("Hmotový průtok v plášti", "1", "1.2", "0.1");
     boxes.answer(platform::answer::Ok);
     analyse();
+    // The property library's error names its function.
+    const std::string why = "Výpočet pro hodnotu 1.1000 skončil chybou č. -2147220904: KWELAR - ETAG; bod je "
+                            "vynechán, analýza pokračuje dalším bodem.";
     ASSERT_EQ(boxes.boxes().size(), 1u);
-    EXPECT_EQ(boxes.boxes()[0].text, "Fatální chyba pro daná data!\r\nKWELAR - ETAG\r\nZměňte zadání!");
-    EXPECT_EQ(boxes.boxes()[0].style, 16);
-    EXPECT_EQ(boxes.boxes()[0].title, "MORV - výpočet");
-    EXPECT_EQ(program().AnalPocBodu, 1);
+    EXPECT_EQ(boxes.boxes()[0].text, why);
+    EXPECT_EQ(boxes.boxes()[0].style, 48);
+    EXPECT_EQ(program().AnalPocBodu, 2);
     const std::string table = program().Vysledky.substr(report.size());
     EXPECT_NE(table.find("dPpl\r\n1.0000\t\t\t"), std::string::npos) << table;
+    EXPECT_NE(table.find("\r\n" + why + "\r\n1.2000\t\t\t"), std::string::npos) << table;
     EXPECT_EQ(table.find("1.1000\t\t\t"), std::string::npos) << table;
-    // The table ends with where and why: the property library's error names its function.
-    const std::string why = "Výpočet pro hodnotu 1.1000 skončil chybou č. -2147220904: KWELAR - ETAG, "
-                            "analýza ukončena!\r\n\r\n";
-    ASSERT_GE(table.size(), why.size());
-    EXPECT_EQ(table.substr(table.size() - why.size()), why) << table;
     EXPECT_TRUE(program().AnalHotova);
     EXPECT_FALSE(bar.isVisible());
     EXPECT_EQ(control<QTabWidget>("SSTab1")->currentIndex(), 6);

@@ -23,6 +23,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <utility>
@@ -51,7 +52,62 @@ protected:
     }
 };
 
+//! The boxes of the test's scripted service, each seen first by `atBox`, as the window stands
+//! while the box waits.
+class WatchedBoxes final : public platform::MessageService {
+public:
+    WatchedBoxes(platform::ScriptedMessageService& boxes, std::function<void()> atBox)
+        : m_boxes(boxes), m_atBox(std::move(atBox)), m_scope(*this) {}
+    int msgBox(const std::string& text, int style, const std::string& title) override {
+        m_atBox();
+        return m_boxes.msgBox(text, style, title);
+    }
+    std::string inputBox(const std::string& prompt, const std::string& title,
+                         const std::string& def) override {
+        m_atBox();
+        return m_boxes.inputBox(prompt, title, def);
+    }
+
+private:
+    platform::ScriptedMessageService& m_boxes;
+    std::function<void()> m_atBox;
+    platform::MessageServiceScope m_scope;
+};
+
 } // namespace
+
+// No message of a calculation waits over a progress bar, and no result of an earlier
+// calculation is on view while a question about this one waits: a design with a message (a
+// condensate's outlet above its dew point), no design, and the cooling water's question after a
+// calculated task.
+TEST_F(Calculation, NoBarAndNoEarlierResultBehindItsMessages) {
+    calculate();
+    ASSERT_TRUE(status().endsWith(QStringLiteral("  iterací"))) << status().toStdString();
+    const QString coefficient = box("txtTr_0")->text();
+    ASSERT_FALSE(coefficient.isEmpty());
+    std::vector<std::string> seen;
+    const WatchedBoxes watched(boxes.service(), [&] {
+        seen.push_back(std::string(bar.isVisible() ? "bar" : "") +
+                       (box("txtTr_0")->text().isEmpty() ? "" : " results"));
+    });
+    // The shell outlet above the dew point, with the water, the duty and the area unknown.
+    box("txtPar_5")->setText("67.6");
+    box("txtPar_3")->setText("70.6");
+    boxes.answer(platform::answer::Ok);
+    calculate();
+    ASSERT_TRUE(status().endsWith(QStringLiteral("  iterací"))) << status().toStdString();
+    EXPECT_EQ(seen, std::vector<std::string>{" results"});
+    // The water's flow as the only unknown on its side, too little: the question.
+    seen.clear();
+    const QString shown = box("txtTr_0")->text();
+    box("txtPar_0")->setText("0.5");
+    boxes.answer(platform::answer::No);
+    calculate();
+    EXPECT_EQ(seen, std::vector<std::string>{"bar"});
+    // The answer No shows the window as it was.
+    EXPECT_EQ(box("txtTr_0")->text(), shown);
+    EXPECT_FALSE(bar.isVisible());
+}
 
 TEST_F(Calculation, SampleTaskSolvesShowsItsResultsAndReports) {
     calculate();
