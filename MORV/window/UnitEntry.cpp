@@ -265,10 +265,10 @@ BoxReading readConstructionText(std::string_view text, int i, const Construction
                                "vnějšího průměru trubky.");
         const auto inner = static_cast<float>(*c.outerDiameter + 2.0 * typed);
         if (!(inner > 0.0f))
-            return formRefused(std::move(r), text,
-                               "Stěna " + platform::generalText(-typed, true) +
-                                   " m nenechá v trubce vnějšího průměru " +
-                                   platform::generalText(*c.outerDiameter, true) + " m žádný vnitřní průměr.");
+            return formRefused(
+                std::move(r), text,
+                "Stěna " + platform::generalText(-typed, true) + " m nenechá v trubce vnějšího průměru " +
+                    platform::generalText(*c.outerDiameter, true) + " m žádný vnitřní průměr.");
         r.value = inner;
         return r;
     }
@@ -285,8 +285,8 @@ BoxReading readConstructionText(std::string_view text, int i, const Construction
     if (!spacing)
         return formRefused(std::move(r), text,
                            "Rozteč přepážek na pět platných číslic nedává v délce trubek " +
-                               platform::generalText(*c.tubeLength, true) + " m právě " + platform::generalText(n) +
-                               " přepážek.");
+                               platform::generalText(*c.tubeLength, true) + " m právě " +
+                               platform::generalText(n) + " přepážek.");
     r.value = *spacing;
     return r;
 }
