@@ -1,9 +1,17 @@
 #include "MORV/model/BoilingPointCache.h"
 
+#include <atomic>
+
 namespace morv {
 
 using platform::Variant;
 using platform::VArray;
+
+BoilingPointCache::BoilingPointCache(StreamProperties& source, std::shared_ptr<StreamProperties> own)
+    : m_source(source), m_own(std::move(own)) {
+    static std::atomic<uint64_t> caches{0};
+    m_serial = ++caches;
+}
 
 bool BoilingPointCache::matches(const std::optional<Point>& point, const Variant& p, const VArray& r) {
     // The same pressure and composition, kind for kind and bit for bit: the model hands over

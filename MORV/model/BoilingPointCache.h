@@ -12,6 +12,7 @@
 #include "MORV/model/TARMST.h"
 #include "MorvModel/MorvModelExport.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -23,8 +24,11 @@ class MORVMODEL_EXPORT BoilingPointCache final : public StreamProperties {
 public:
     //! Serves in place of source, the stream's present source; own is the stream's own
     //! source (nullptr when the mixture object serves), held while the cache serves.
-    BoilingPointCache(StreamProperties& source, std::shared_ptr<StreamProperties> own)
-        : m_source(source), m_own(std::move(own)) {}
+    BoilingPointCache(StreamProperties& source, std::shared_ptr<StreamProperties> own);
+
+    //! A number no other cache of this process has had: a model that keeps the points it took
+    //! from a cache tells by it that the cache, and with it the solve, is still the same.
+    uint64_t boilingPointsSerial() const noexcept override { return m_serial; }
 
     platform::Variant Nsloz() override { return m_source.Nsloz(); }
     platform::Variant ROLW(const platform::Variant& T, const platform::VArray& r) override {
@@ -76,6 +80,7 @@ private:
 
     StreamProperties& m_source;
     std::shared_ptr<StreamProperties> m_own;
+    uint64_t m_serial;
     std::optional<Point> m_bubble;
     std::optional<Point> m_dew;
 };

@@ -202,6 +202,12 @@ inline constexpr double settleDrift = 10.0;
 //! not shrink this many times in a row are given up.
 inline constexpr double settleContraction = 0.9;
 inline constexpr int settleGivenUp = 3;
+//! Steps of the held equations' Newton method that polish a design near the bound at most [-].
+inline constexpr int polishSteps = 3;
+//! A retry of the search gives its Newton solve up when this many iterates in a row have not
+//! brought the largest residual below this share of the smallest yet [-].
+inline constexpr int stallIterates = 12;
+inline constexpr double stallFall = 0.999;
 //! A change between two readings of at most this fraction of the duty is the rounding of the
 //! single-precision coefficients, which the readings may circle in: settled [-].
 inline constexpr double settleFloor = 1e-6;

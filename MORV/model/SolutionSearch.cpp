@@ -17,61 +17,91 @@ namespace morv {
 using platform::Variant;
 using platform::VArray;
 
-namespace {
+namespace {} // namespace
 
-void record(Residuals& last, const VArray& F) {
-    for (size_t i = 0; i < last.size(); ++i)
-        last[i] = F(static_cast<int32_t>(i + 1)).toDouble();
+void RecordingResiduals::newSolve() {
+    m_haveBase = false;
+    m_sinceBest = 0;
+    m_watchBest = infiniteResidual;
 }
 
-} // namespace
-
 void RecordingResiduals::Fun(VArray& X, VArray& F, Variant& n, VArray& z) {
-    if (m_keep) {
-        // A point of the difference Jacobian moves one unknown off the point stepped to last.
-        int moved = 0;
+    // The Newton method's own solve reads each evaluation as it is.
+    if (!m_keep && m_settle == Settle::None && !m_keepBest && !m_watch) {
+        m_condenser.FUN(X, F, n, z);
+        m_last = m_condenser.lastResiduals();
+        if (!m_first) m_first = m_last;
+        return;
+    }
+    // A point of the difference Jacobian moves one unknown off the point stepped to last; every
+    // other point is an iterate.
+    int moved = 0;
+    for (int32_t i = 1; i <= k::mainQuantities; ++i)
+        if (!m_haveBase || X(i).toDouble() != m_base[size_t(i)]) ++moved;
+    const bool iterate = m_single || moved != 1;
+    if (iterate) {
+        if (m_keep) m_keep(X);
         for (int32_t i = 1; i <= k::mainQuantities; ++i)
-            if (!m_haveBase || X(i).toDouble() != m_base[size_t(i)]) ++moved;
-        if (moved != 1) {
-            m_keep(X);
-            for (int32_t i = 1; i <= k::mainQuantities; ++i)
-                m_base[size_t(i)] = X(i).toDouble();
-            m_haveBase = true;
-        }
+            m_base[size_t(i)] = X(i).toDouble();
+        m_haveBase = true;
     }
     m_condenser.FUN(X, F, n, z);
-    record(m_last, F);
+    m_last = m_condenser.lastResiduals();
     if (!m_first) m_first = m_last;
+    if (!iterate) {
+        if (m_settle == Settle::Each) settleReadings(F, X);
+        return;
+    }
+    const double duty = std::fabs(k::dutyScale * X(7).toDouble());
+    const auto worst = [&] {
+        double w = 0.0;
+        for (double r : m_last)
+            w = std::max(w, std::fabs(r));
+        return w / duty;
+    };
     // Only a point with positive flows, duty and length can stand for a design.
     if (m_keepBest && X(1).toDouble() > 0.0 && X(2).toDouble() > 0.0 && X(7).toDouble() > 0.0 &&
         X(8).toDouble() > 0.0) {
-        double worst = 0.0;
-        for (double r : m_last)
-            worst = std::max(worst, std::fabs(r));
-        worst /= std::fabs(k::dutyScale * X(7).toDouble());
-        if (!m_best || worst < m_bestWorst) {
+        const double w = worst();
+        if (!m_best || w < m_bestWorst) {
             m_best = X;
-            m_bestWorst = worst;
+            m_bestWorst = w;
         }
     }
+    if (m_settle != Settle::None) settleReadings(F, X);
+    // A watched solve whose iterates no longer bring its residuals down is given up.
+    if (m_watch) {
+        const double w = worst();
+        if (w < k::stallFall * m_watchBest) {
+            m_watchBest = w;
+            m_sinceBest = 0;
+        } else if (++m_sinceBest >= k::stallIterates) {
+            throw Stalled{};
+        }
+    }
+}
+
+void RecordingResiduals::settleReadings(VArray& F, const VArray& X) {
     // The coefficients of the evaluation before are the wall temperatures' first guess: read
-    // again until the residuals no longer move (or the readings are used up).
-    for (int reading = 1; m_settled && reading < k::settleReadings; ++reading) {
+    // again until the residuals no longer move, stop contracting, or the readings are used up.
+    const double floor = k::settleFloor * std::fabs(k::dutyScale * X(7).toDouble());
+    double lastChange = infiniteResidual;
+    for (int reading = 1; reading < k::settleReadings; ++reading) {
         const Residuals before = m_last;
         m_condenser.sameTrialResiduals(F);
-        record(m_last, F);
-        const double floor = k::settleFloor * std::fabs(k::dutyScale * X(7).toDouble());
+        m_last = m_condenser.lastResiduals();
         double change = 0.0;
         for (size_t i = 0; i < m_last.size(); ++i)
             change = std::max(change, std::fabs(m_last[i] - before[i]));
-        if (change <= floor) break;
+        if (change <= floor || !(change < lastChange)) break;
+        lastChange = change;
     }
 }
 
 const Residuals& RecordingResiduals::again() {
     if (!m_F.allocated()) m_F.redim(0, k::equations);
     m_condenser.sameTrialResiduals(m_F);
-    record(m_last, m_F);
+    m_last = m_condenser.lastResiduals();
     return m_last;
 }
 
@@ -79,7 +109,15 @@ const Residuals& RecordingResiduals::at(VArray& x) {
     if (!m_F.allocated()) m_F.redim(0, k::equations);
     if (!m_z.allocated()) m_z.redim(0, k::lastAuxiliary);
     Variant n(k::equations);
-    Fun(x, m_F, n, m_z);
+    // A single evaluation is a point of its own, whatever it moved.
+    m_single = true;
+    try {
+        Fun(x, m_F, n, m_z);
+    } catch (...) {
+        m_single = false;
+        throw;
+    }
+    m_single = false;
     return m_last;
 }
 
@@ -107,6 +145,7 @@ private:
 
 Variant designNewton(ProgramState& state, RecordingResiduals& f, const SolveControl& control, Variant& ID) {
     const Variant n(k::equations);
+    f.newSolve();
     return ralvo::Ralvo::app().Newton(f, n, n, Variant(k::mainQuantities), state.VektorX, state.Nezname,
                                       state.VektorZ, ID, Variant(control.Eps), control.ALAM,
                                       Variant(state.MaxIter));
@@ -485,9 +524,9 @@ private:
         // The Newton method's differences read settled: the coefficients, which lag one reading
         // behind, swing more between readings than a step of its difference Jacobian moves.
         m_x = *best;
-        m_f.settleEach(true);
+        m_f.settle(RecordingResiduals::Settle::Iterates);
         const bool found = newtonInside(searchControl());
-        m_f.settleEach(false);
+        m_f.settle(RecordingResiduals::Settle::None);
         return found;
     }
 
@@ -507,9 +546,9 @@ private:
         SolveControl finer = m_result.control;
         finer.Eps = finer.Eps * k::finerTolerance;
         m_x = m_returnedHolds ? m_returned : m_start;
-        m_f.settleEach(true);
+        m_f.settle(RecordingResiduals::Settle::Iterates);
         const bool solved = newton(finer);
-        m_f.settleEach(false);
+        m_f.settle(RecordingResiduals::Settle::None);
         Reading r;
         return solved && holds(lastOfNewton(), r) && accept(r, true);
     }
@@ -748,6 +787,7 @@ private:
         intoPhysicalRegion(m_state, m_x, m_limits);
         BalancesOnly balances(m_f);
         m_f.keepInside([this](VArray& v) { intoPhysicalRegion(m_state, v, m_limits); });
+        m_f.newSolve();
         try {
             Variant ID;
             const Variant two(int16_t{2});
@@ -877,14 +917,16 @@ private:
     //! tolerance from where it stands: as the window shows it, rounded, it would otherwise lie
     //! beyond the bound, and the next press from it would move it.
     bool accept(Reading r, bool polish = false) {
+        if (polish && m_preferEstimates && largest(r.F) > k::comfortable * m_result.bound) heldPolish(r);
         if (polish && m_preferEstimates && largest(r.F) > k::comfortable * m_result.bound) {
             const VArray accepted = m_x;
             const Variant iterations = m_result.iterations;
             SolveControl finer = searchControl();
             finer.Eps = finer.Eps * k::finerTolerance;
-            m_f.settleEach(true);
+            // The design as the window shows it must hold: its differences read settled too.
+            m_f.settle(RecordingResiduals::Settle::Each);
             const bool solved = newton(finer);
-            m_f.settleEach(false);
+            m_f.settle(RecordingResiduals::Settle::None);
             Reading polished;
             if (solved && holds(lastOfNewton(), polished) && largest(polished.F) < largest(r.F)) {
                 r = polished;
@@ -909,6 +951,46 @@ private:
         return true;
     }
 
+    //! The design in the vector, read as r, moved by Newton steps of the equations with the
+    //! properties and the overall coefficient held, each step read settled and kept only while
+    //! it brings the largest residual down; r and the model end at the last step kept. A step
+    //! costs one settled reading where a Newton solve costs a difference Jacobian an iteration.
+    void heldPolish(Reading& r) {
+        std::array<int32_t, 3> at{};
+        for (int32_t kk = 1; kk <= k::equations; ++kk)
+            at[size_t(kk - 1)] = m_state.Nezname(kk).toLong();
+        bool modelThere = true;
+        for (int step = 0; step < k::polishSteps && largest(r.F) > k::comfortable * m_result.bound; ++step) {
+            const HeldJacobian J =
+                heldJacobian(HeldValues::of(m_m, m_condenser, m_limits.roles), m_limits.roles, m_x);
+            std::array<std::array<double, 3>, 3> A{};
+            for (size_t e = 0; e < 3; ++e)
+                for (size_t j = 0; j < 3; ++j)
+                    A[e][j] = J[e][size_t(at[j])];
+            const std::optional<std::array<std::array<double, 3>, 3>> inverse = inverted(A);
+            if (!inverse) break;
+            const VArray before = m_x;
+            for (size_t j = 0; j < 3; ++j) {
+                double d = 0.0;
+                for (size_t e = 0; e < 3; ++e)
+                    d += (*inverse)[j][e] * r.F[e];
+                m_x(at[j]) = Variant(m_x(at[j]).toDouble() - d);
+            }
+            Reading next;
+            if (!holds(std::nullopt, next) || !(largest(next.F) < largest(r.F))) {
+                m_x = before;
+                modelThere = false;
+                break;
+            }
+            r = next;
+        }
+        // The model holds the reading of the point kept.
+        if (!modelThere) {
+            Reading again;
+            if (holds(std::nullopt, again)) r = again;
+        }
+    }
+
     //! The tolerance and damping of the search's own Newton solves: the solve's, its damping no
     //! smaller than the basic one. With many inerts the solve damps every step to a fortieth of
     //! the basic damping, which in its iterations cannot carry an estimate that is off by a
@@ -919,16 +1001,26 @@ private:
         return c;
     }
 
-    //! One more Newton solve from the vector; false when it ended in a run-time error.
+    //! One more Newton solve from the vector; false when it ended in a run-time error or its
+    //! residuals stopped falling.
     bool newton(const SolveControl& control) {
         Variant ID;
+        const Variant before = m_result.iterations;
+        m_f.watch(true);
         try {
             m_result.iterations = m_result.iterations + designNewton(m_state, m_f, control, ID);
         } catch (const platform::RunTimeError&) {
+            m_f.watch(false);
             keepError();
             m_result.ID = Variant(int16_t{1});
             return false;
+        } catch (const RecordingResiduals::Stalled&) {
+            m_f.watch(false);
+            m_result.iterations = before + Variant(int16_t{k::stallIterates});
+            m_result.ID = Variant(int16_t{1});
+            return false;
         }
+        m_f.watch(false);
         m_result.ID = ID;
         return true;
     }
@@ -948,6 +1040,8 @@ private:
     bool solveInside(VArray& positions, int16_t n) {
         m_f.keepInside([this](VArray& v) { intoPhysicalRegion(m_state, v, m_limits); });
         bool solved = false;
+        m_f.newSolve();
+        m_f.watch(true);
         try {
             Variant ID;
             m_result.iterations =
@@ -958,7 +1052,9 @@ private:
             solved = true;
         } catch (const platform::RunTimeError&) {
             keepError();
+        } catch (const RecordingResiduals::Stalled&) {
         }
+        m_f.watch(false);
         m_f.keepInside({});
         return solved;
     }

@@ -37,6 +37,7 @@
 #include <array>
 #include <exception>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -62,17 +63,34 @@ public:
     //! Evaluates the residuals once more at the vector of the last evaluation, its properties
     //! kept (`TARMMORV::sameTrialResiduals`).
     const Residuals& again();
-    //! While set, every point the Newton method steps to (not a point of its difference
-    //! Jacobian, which moves one unknown off the point before) is moved by `keep` first, in the
-    //! method's own vector: the iterates stay inside the region `keep` moves them into.
+    //! A Newton solve starts: its first evaluation is an iterate.
+    void newSolve();
+    //! While set, every point the Newton method steps to (an iterate: not a point of its
+    //! difference Jacobian, which moves one unknown off the point before) is moved by `keep`
+    //! first, in the method's own vector: the iterates stay inside the region `keep` moves them
+    //! into.
     void keepInside(std::function<void(platform::VArray&)> keep) {
         m_keep = std::move(keep);
         m_haveBase = false;
     }
-    //! While set, every evaluation reads the residuals again at its point until the
-    //! coefficients have settled, so that the Newton method solves the equations as the test of
-    //! its result reads them.
-    void settleEach(bool settled) { m_settled = settled; }
+    //! Which evaluations read the residuals again at their point until the coefficients have
+    //! settled (or the readings stop contracting), so that the Newton method solves the
+    //! equations as the test of its result reads them.
+    enum class Settle {
+        None,
+        Iterates, //!< the iterates; the points of the difference Jacobian take their coefficients
+        Each,     //!< every evaluation, the points of the difference Jacobian too
+    };
+    void settle(Settle which) { m_settle = which; }
+    //! Raised by an evaluation of a watched solve whose iterates have not brought the largest
+    //! residual down for `k::stallIterates` iterates in a row.
+    struct Stalled {};
+    //! While set, a solve whose residuals stop falling is given up (`Stalled`).
+    void watch(bool watched) {
+        m_watch = watched;
+        m_sinceBest = 0;
+        m_watchBest = infiniteResidual;
+    }
     //! From now on, every evaluation whose largest residual, a fraction of its duty, is the
     //! smallest yet is kept as the best point.
     void keepBest() { m_keepBest = true; }
@@ -80,6 +98,9 @@ public:
     const std::optional<platform::VArray>& best() const noexcept { return m_best; }
 
 private:
+    //! Reads the residuals of the last evaluation, at X, again until they settle.
+    void settleReadings(platform::VArray& F, const platform::VArray& X);
+
     TARMMORV& m_condenser;
     Residuals m_last{};
     std::optional<Residuals> m_first;
@@ -87,8 +108,13 @@ private:
     //! The last point the Newton method stepped to, while the iterates are kept inside.
     std::array<double, 9> m_base{};
     bool m_haveBase = false;
-    bool m_settled = false;
+    Settle m_settle = Settle::None;
+    bool m_single = false; //!< an evaluation of `at`, an iterate whatever it moved
     bool m_keepBest = false;
+    static constexpr double infiniteResidual = std::numeric_limits<double>::infinity();
+    bool m_watch = false;
+    int m_sinceBest = 0;
+    double m_watchBest = infiniteResidual;
     std::optional<platform::VArray> m_best;
     double m_bestWorst = 0.0;
     //! The arrays of the evaluations the search makes, made at its first.

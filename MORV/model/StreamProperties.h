@@ -11,6 +11,7 @@
 #include "Platform/Array.h"
 #include "Platform/Variant.h"
 
+#include <cstdint>
 #include <string>
 
 namespace morv {
@@ -56,6 +57,11 @@ public:
     virtual platform::Variant TBV(const platform::Variant& p, const platform::VArray& r) = 0;
     //! Dew-point temperature at the pressure p [Pa] [K]; below 1 when none was found.
     virtual platform::Variant TRB(const platform::Variant& p, const platform::VArray& r) = 0;
+
+    //! Nonzero when this source gives the same bubble and dew points for the same pressure and
+    //! the same fill of the composition array for as long as it lives, and no other source of
+    //! the process has the same number; 0 (a source read afresh) promises nothing.
+    virtual uint64_t boilingPointsSerial() const noexcept { return 0; }
 };
 
 //! The properties of a stream's own mixture object `S` (read afresh on every call, so a

@@ -11,6 +11,7 @@
 #include "MorvModel/MorvModelExport.h"
 #include "RalvoC1/numeric/Uloha.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -141,6 +142,8 @@ public:
     //! `rateStepsBelow`; the residual the evaluation itself makes at L differs by what its
     //! wall temperatures move.
     double rateResidualAt(double L) const;
+    //! The residuals [W] of the last evaluation, as `FUN` wrote them into its array.
+    const std::array<double, 3>& lastResiduals() const noexcept { return m_residuals; }
     //! Which step of the model lies between the tube lengths below and above [m] at the trial
     //! vector of the last evaluation: the baffle count of a horizontal bundle's condensate
     //! loading, the regime of its condensate film (the film Reynolds number against the onset
@@ -177,6 +180,8 @@ private:
     //! Temperature factor of the rate equation in the last evaluation [K]: the logarithmic
     //! mean difference of the heated stream against the condensing temperature.
     double m_rateFactor = 0.0;
+    //! The residuals of the last evaluation [W].
+    std::array<double, 3> m_residuals{};
     CompositionArray m_rTr; //!< composition array of the tube stream, refilled before use
     CompositionArray m_rPl; //!< composition array of the shell stream, refilled before use
 };

@@ -103,14 +103,17 @@ void TARMMORV::transfer(VArray& FF) {
                              h.CpTr.toDouble(), h.TrbT.toDouble(), x[3], x[5]};
     const StreamBalance shell{h.PlTyp,           h.WPl.toDouble(),  x[2], h.dHPl.toDouble(),
                               h.CpPl.toDouble(), h.TrbP.toDouble(), x[4], x[6]};
-    FF(1) = Variant(chk::finite(balanceResidual(tube, Cpko, duty)));
-    FF(2) = Variant(chk::finite(balanceResidual(shell, Cpko, duty)));
+    m_residuals[0] = chk::finite(balanceResidual(tube, Cpko, duty));
+    m_residuals[1] = chk::finite(balanceResidual(shell, Cpko, duty));
+    FF(1) = Variant(m_residuals[0]);
+    FF(2) = Variant(m_residuals[1]);
     // Heat transferred [W] minus the duty [W]: KA (tOut - tIn) / ln r with KA the product of
     // area and overall coefficient [W/K]. Only the tube stream's type decides which side
     // condenses.
     const RateTemperatures t =
         h.TrTyp == 1 ? rateTemperatures(shell.tDew, x[3], x[5]) : rateTemperatures(tube.tDew, x[4], x[6]);
-    FF(3) = Variant(chk::finite(Num(KA) * t.rise / t.logRatio - duty));
+    m_residuals[2] = chk::finite(Num(KA) * t.rise / t.logRatio - duty);
+    FF(3) = Variant(m_residuals[2]);
     m_rateFactor = Num(t.rise) / t.logRatio;
 }
 

@@ -322,6 +322,15 @@ private:
                             const platform::Variant& tubeP, const platform::Variant& shellP);
     CompositionArray m_rTr; //!< composition array of the tube stream, refilled before use
     CompositionArray m_rPl; //!< composition array of the shell stream, refilled before use
+    //! What the bubble and dew points stored last were taken from, when both streams' sources
+    //! were the boiling-point caches of a solve: the caches, the fills of the composition arrays
+    //! and the pressures' bits. The same again gives the same points.
+    struct BoilingPointsSource {
+        uint64_t tubeCache = 0, shellCache = 0, tubeFill = 0, shellFill = 0, tubeP = 0, shellP = 0;
+        int32_t tubeN = 0, shellN = 0;
+        bool operator==(const BoilingPointsSource&) const = default;
+    };
+    BoilingPointsSource m_boilingFrom;
 };
 
 } // namespace morv

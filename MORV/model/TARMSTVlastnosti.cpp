@@ -6,6 +6,9 @@
 #include "MORV/model/TARMST.h"
 #include "Platform/Checked.h"
 
+#include <bit>
+#include <cstdint>
+
 namespace morv {
 
 namespace chk = platform::chk;
@@ -14,6 +17,11 @@ using platform::VArray;
 using platform::chk::Num;
 
 namespace {
+
+//! The bits of a pressure [Pa] as the model hands it over: a double.
+uint64_t bitsOf(const Variant& p) {
+    return std::bit_cast<uint64_t>(p.toDouble());
+}
 
 //! The four properties of one side.
 struct SideFields {
@@ -67,10 +75,22 @@ double bundleVelocity(double m, double w, double s, double rho) {
 
 void TARMST::storeBoilingPoints(StreamProperties& tubeProps, StreamProperties& shellProps,
                                 const Variant& tubeP, const Variant& shellP) {
+    // Within a solve the caches give the points they gave for the same pressure and the same
+    // fill of the composition array: the points stored from them stand.
+    const uint64_t tubeSerial = tubeProps.boilingPointsSerial();
+    const uint64_t shellSerial = shellProps.boilingPointsSerial();
+    BoilingPointsSource from;
+    if (tubeSerial != 0 && shellSerial != 0 && m_rTr.stamp != 0 && m_rPl.stamp != 0) {
+        from = {tubeSerial,    shellSerial,    m_rTr.stamp, m_rPl.stamp,
+                bitsOf(tubeP), bitsOf(shellP), m_rTr.n,     m_rPl.n};
+        if (from == m_boilingFrom) return;
+    }
+    m_boilingFrom = {};
     TbvT = celsius(tubeProps.TBV(tubeP, m_rTr.r));
     TbvP = celsius(shellProps.TBV(shellP, m_rPl.r));
     TrbT = celsius(tubeProps.TRB(tubeP, m_rTr.r));
     TrbP = celsius(shellProps.TRB(shellP, m_rPl.r));
+    m_boilingFrom = from;
 }
 
 void TARMST::boilingPoints() {

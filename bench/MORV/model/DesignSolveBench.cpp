@@ -9,8 +9,10 @@
 
 #include "MORV/model/BoilingPointCache.h"
 #include "MORV/model/DesignSolve.h"
+#include "MORV/model/Katalog.h"
 #include "MORV/model/ProgramState.h"
 #include "MORV/model/TaskCommands.h"
+#include "Platform/ItemFile.h"
 #include "Platform/MessageBox.h"
 
 #include <benchmark/benchmark.h>
@@ -120,6 +122,45 @@ void BM_SweepNearBaffleStep(benchmark::State& state) {
     state.counters["solutions"] = solutions;
 }
 BENCHMARK(BM_SweepNearBaffleStep)->Unit(benchmark::kMillisecond);
+
+//! The catalogue row of the code, from the shipped catalogue, its construction values taken into
+//! the model as the catalogue's rows go into the construction boxes; the area that of its tubes.
+void takeCatalogueRow(const std::string& code) {
+    platform::ItemReader in(morv::findCatalogue(morv::programFolders()));
+    morv::CatalogueRecord row;
+    while (!in.atEnd() && row.Kod != code)
+        row = morv::readCatalogueRecord(in);
+    morv::TARMST& m = Task::he();
+    const auto& c = row.konstrukce;
+    m.Dplast = c[0], m.Dtrubo = c[1], m.Dtrubi = c[2], m.L = c[3], m.Ntrub = c[4], m.Chod = c[5];
+    m.sT = c[6], m.sL = c[7], m.dPrep = c[8], m.hPrep = c[9], m.NstredT = c[10], m.NstredL = c[11];
+    m.Uspor = c[12], m.HrdloPli = c[13], m.HrdloPlo = c[14], m.HrdloTri = c[15], m.HrdloTro = c[16];
+    m.Drsnost = c[17], m.Zneci = c[18], m.Zneco = c[19], m.indProti = c[20], m.Vodw = c[21];
+    m.Plocha = static_cast<double>(m.Ntrub) * 3.1415 * m.Dtrubo * m.L;
+}
+
+// A solve that ends without a solution: the sample with the construction of catalogue row 55
+// (800625) and half of both flows, where the rate equation jumps across zero at a step of the
+// condensate film; from the same estimates each time.
+void BM_DesignSolveNoSolution(benchmark::State& state) {
+    Task task(samplePath());
+    takeCatalogueRow("800625");
+    morv::TARMST& m = Task::he();
+    m.Tr().m(0.5 * m.Tr().m());
+    m.Pl().m(0.5 * m.Pl().m());
+    const double water = m.Tr().m(), Q = m.Q, area = m.Plocha, length = m.L;
+    int64_t converged = 0;
+    for (auto _ : state) {
+        m.Tr().m(water);
+        m.Q = Q;
+        m.Plocha = area;
+        m.L = length;
+        converged += morv::designSolve(program()).converged() ? 1 : 0;
+    }
+    state.counters["converged"] =
+        benchmark::Counter(static_cast<double>(converged) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_DesignSolveNoSolution)->Unit(benchmark::kMillisecond);
 
 // The same solve as the first one after the mixtures were loaded: both mixture objects read
 // their records again (outside the timing), so no property value of an earlier solve is kept.
@@ -234,10 +275,16 @@ BENCHMARK(BM_ResidualsComponents)->Arg(1)->Arg(2)->Arg(5)->Arg(10)->Arg(20)->Uni
 // A sensitivity analysis of 100 points: the shell stream's flow from 0.8 to 1.2 kg/s in
 // equal steps, each point a design solve of the analysis-point kind that starts from the
 // solution of the point before; the first starts from the calculation solve of the task.
+//! The calculation's solve of the task, which the analysis starts from: a call of its own, so
+//! that a profile tells it from the analysis's solves.
+[[gnu::noinline]] void calculateTask() {
+    morv::designSolve(program());
+}
+
 void BM_AnalysisComponents(benchmark::State& state) {
     Task task(mixturePath(state.range(0)));
     morv::TARMST& he = Task::he();
-    morv::designSolve(program());
+    calculateTask();
     VArray start(0, 9);
     for (int16_t i = 1; i <= 8; ++i)
         start(i) = he.xx(i);

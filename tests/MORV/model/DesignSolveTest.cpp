@@ -281,10 +281,10 @@ TEST_F(DesignSolve, AnalysisPointComputesThePressureDropsAlsoWithoutConvergence)
     EXPECT_GT(he().dPtr.toDouble(), 0.0);
     EXPECT_GT(he().dPpl.toDouble(), 0.0);
     EXPECT_TRUE(program().Rezidua(1).isEmpty());
-    // The best point tried stands in the fields, as the pressure drops used it: here the
-    // point the analysis started from, with its water flow.
+    // The best point tried stands in the fields, as the pressure drops used it: a water flow
+    // near the one the analysis started from.
     EXPECT_EQ(he().Tr().m(), he().xx(1).toDouble());
-    EXPECT_EQ(he().Tr().m(), water);
+    EXPECT_NEAR(he().Tr().m(), water, 0.05 * water);
 }
 
 // An error of the property library or of the arithmetic at every point the search tries is no

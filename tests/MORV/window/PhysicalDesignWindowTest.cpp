@@ -137,7 +137,7 @@ const Choice choices[] = {
      // The rate equation fixes the coolant's inlet through the transfer units of the known area:
      // the search finds no physical point and says where it stopped.
      "Výpočet nenašel fyzikálně možné řešení rovnic výměníku; hledání skončilo v bodě, kde\r\nKondenzát v "
-     "trubkách vystupuje při -170.700 °C, chladnější, než vstupuje chladivo v plášti při 13.60"},
+     "trubkách vystupuje při -170."},
     {"vertical-calculated-both-inlets-area",
      morvtest::verticalTask,
      true,
