@@ -474,6 +474,19 @@ private:
         return holds(std::nullopt, r) && accept(r);
     }
 
+    //! The residuals at m_x, which becomes the last point evaluated; nothing where the model
+    //! cannot be evaluated there, its error kept.
+    std::optional<Residuals> evaluated() {
+        try {
+            Residuals F = m_f.at(m_x);
+            m_lastGood = m_x;
+            return F;
+        } catch (const platform::RunTimeError&) {
+            keepError();
+            return std::nullopt;
+        }
+    }
+
     //! The three equations with the properties and the overall coefficient of each evaluation
     //! held, solved for the unknowns (`heldStep`), from the estimates moved into the physical
     //! region: each step's point evaluated and solved again, a step that overshoots taken in
@@ -487,14 +500,9 @@ private:
         double bestWorst = infinite, lastWorst = infinite, share = 1.0;
         int stalled = 0;
         for (int step = 0; step < limited(k::heldSteps); ++step) {
-            Residuals F;
-            try {
-                F = m_f.at(m_x);
-            } catch (const platform::RunTimeError&) {
-                keepError();
-                break;
-            }
-            m_lastGood = m_x;
+            const std::optional<Residuals> at = evaluated();
+            if (!at) break;
+            const Residuals& F = *at;
             const double worst = largest(F);
             if (worst <= k::heldSettleFrom * m_result.bound) {
                 Reading r;
@@ -606,14 +614,9 @@ private:
         m_x(u) = Variant(value);
         HeldShortfall clamped = HeldShortfall::None;
         for (int n = 0; n < limited(k::balanceSteps); ++n) {
-            Residuals F;
-            try {
-                F = m_f.at(m_x);
-            } catch (const platform::RunTimeError&) {
-                keepError();
-                return std::nullopt;
-            }
-            m_lastGood = m_x;
+            const std::optional<Residuals> at = evaluated();
+            if (!at) return std::nullopt;
+            const Residuals& F = *at;
             const double b = k::balanceShare * m_reader.bound();
             if (std::fabs(F[0]) <= b && std::fabs(F[1]) <= b) {
                 // The rate equation's residual read until the coefficients have settled: the

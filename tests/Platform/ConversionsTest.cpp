@@ -302,28 +302,9 @@ TEST(Blanks, AreOneSetForEveryReader) {
         EXPECT_FALSE(isWideBlank(c)) << std::hex << static_cast<unsigned>(c);
 
     // Every character of the basic plane and of the plane of tags.
-    const auto utf8 = [](char32_t c) {
-        std::string s;
-        if (c < 0x80) {
-            s += static_cast<char>(c);
-        } else if (c < 0x800) {
-            s += static_cast<char>(0xC0 | (c >> 6));
-            s += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            s += static_cast<char>(0xE0 | (c >> 12));
-            s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            s += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            s += static_cast<char>(0xF0 | (c >> 18));
-            s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            s += static_cast<char>(0x80 | (c & 0x3F));
-        }
-        return s;
-    };
     for (char32_t c = 1; c < 0xE1000; c = c == 0xFFFF ? 0xE0000 : c + 1) {
         if (c >= 0xD800 && c < 0xE000) continue; // surrogates are no characters
-        const std::string ch = utf8(c);
+        const std::string ch = testsupport::utf8(c);
         const bool control = c == '\t' || c == '\n' || c == '\r';
         const bool space = c == ' ' || (c >= 0x80 && isWideBlank(c));
         SCOPED_TRACE(visibleCode(c));

@@ -46,6 +46,9 @@ private:
 //! The whole content of a file as raw bytes; empty when the file cannot be read.
 std::string readBytes(const std::string& path);
 
+//! The UTF-8 text of the character c, encoded here apart from the code the tests judge.
+std::string utf8(char32_t c);
+
 //! A fresh temporary folder, removed with its content when the object ends.
 class TempDir {
 public:

@@ -6,6 +6,7 @@
 
 #include "BuiltDatabaseSupport.h"
 #include "ForwardingProperties.h"
+#include "SolveSupport.h"
 
 #include "MORV/model/BoilingPointCache.h"
 #include "MORV/model/DesignSolve.h"
@@ -123,20 +124,13 @@ void BM_SweepNearBaffleStep(benchmark::State& state) {
 }
 BENCHMARK(BM_SweepNearBaffleStep)->Unit(benchmark::kMillisecond);
 
-//! The catalogue row of the code, from the shipped catalogue, its construction values taken into
-//! the model as the catalogue's rows go into the construction boxes; the area that of its tubes.
+//! The catalogue row of the code, from the shipped catalogue, taken into the model.
 void takeCatalogueRow(const std::string& code) {
     platform::ItemReader in(morv::findCatalogue(morv::programFolders()));
     morv::CatalogueRecord row;
     while (!in.atEnd() && row.Kod != code)
         row = morv::readCatalogueRecord(in);
-    morv::TARMST& m = Task::he();
-    const auto& c = row.konstrukce;
-    m.Dplast = c[0], m.Dtrubo = c[1], m.Dtrubi = c[2], m.L = c[3], m.Ntrub = c[4], m.Chod = c[5];
-    m.sT = c[6], m.sL = c[7], m.dPrep = c[8], m.hPrep = c[9], m.NstredT = c[10], m.NstredL = c[11];
-    m.Uspor = c[12], m.HrdloPli = c[13], m.HrdloPlo = c[14], m.HrdloTri = c[15], m.HrdloTro = c[16];
-    m.Drsnost = c[17], m.Zneci = c[18], m.Zneco = c[19], m.indProti = c[20], m.Vodw = c[21];
-    m.Plocha = static_cast<double>(m.Ntrub) * 3.1415 * m.Dtrubo * m.L;
+    morvtest::takeConstruction(Task::he(), row);
 }
 
 // A solve that ends without a solution: the sample with the construction of catalogue row 55

@@ -89,18 +89,6 @@ bool shorterDesignBelow(double bound) {
     return found;
 }
 
-//! The construction values of a catalogue record into the model, as taking the row into the
-//! construction boxes and calculating does; the area estimate is that of the record's tubes.
-void takeConstruction(const morv::CatalogueRecord& row) {
-    morv::TARMST& m = he();
-    const auto& c = row.konstrukce;
-    m.Dplast = c[0], m.Dtrubo = c[1], m.Dtrubi = c[2], m.L = c[3], m.Ntrub = c[4], m.Chod = c[5];
-    m.sT = c[6], m.sL = c[7], m.dPrep = c[8], m.hPrep = c[9], m.NstredT = c[10], m.NstredL = c[11];
-    m.Uspor = c[12], m.HrdloPli = c[13], m.HrdloPlo = c[14], m.HrdloTri = c[15], m.HrdloTro = c[16];
-    m.Drsnost = c[17], m.Zneci = c[18], m.Zneco = c[19], m.indProti = c[20], m.Vodw = c[21];
-    m.Plocha = static_cast<double>(m.Ntrub) * 3.1415 * m.Dtrubo * m.L;
-}
-
 const std::vector<morv::CatalogueRecord>& catalogue() {
     static const std::vector<morv::CatalogueRecord> rows = [] {
         std::vector<morv::CatalogueRecord> read;
@@ -169,7 +157,7 @@ protected:
         program().Kondenzator().Xinert = s.inerts;
         he().AlfaiK = s.method.alfaiK;
         he().AlfaoK = s.method.alfaoK;
-        if (row) takeConstruction(*row);
+        if (row) morvtest::takeConstruction(he(), *row);
         he().Tr().m(scale * he().Tr().m());
         he().Pl().m(scale * he().Pl().m());
     }
@@ -455,7 +443,7 @@ protected:
         const auto row = std::find_if(catalogue().begin(), catalogue().end(),
                                       [](const morv::CatalogueRecord& r) { return r.Kod == "800625"; });
         ASSERT_NE(row, catalogue().end());
-        takeConstruction(*row);
+        morvtest::takeConstruction(he(), *row);
         he().Tr().m(0.5 * he().Tr().m());
     }
 };

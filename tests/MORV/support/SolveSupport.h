@@ -4,6 +4,7 @@
 //! equations read here, independent of the solve's own test, once the coefficients the model
 //! keeps have settled.
 
+#include "MORV/model/Katalog.h"
 #include "MORV/model/ProgramState.h"
 #include "MORV/model/TARMST.h"
 #include "Platform/Array.h"
@@ -16,6 +17,17 @@
 #include <vector>
 
 namespace morvtest {
+
+//! The construction values of a catalogue record into m, as taking the row into the
+//! construction boxes and calculating does; the area estimate is that of the record's tubes.
+inline void takeConstruction(morv::TARMST& m, const morv::CatalogueRecord& row) {
+    const auto& c = row.konstrukce;
+    m.Dplast = c[0], m.Dtrubo = c[1], m.Dtrubi = c[2], m.L = c[3], m.Ntrub = c[4], m.Chod = c[5];
+    m.sT = c[6], m.sL = c[7], m.dPrep = c[8], m.hPrep = c[9], m.NstredT = c[10], m.NstredL = c[11];
+    m.Uspor = c[12], m.HrdloPli = c[13], m.HrdloPlo = c[14], m.HrdloTri = c[15], m.HrdloTro = c[16];
+    m.Drsnost = c[17], m.Zneci = c[18], m.Zneco = c[19], m.indProti = c[20], m.Vodw = c[21];
+    m.Plocha = static_cast<double>(m.Ntrub) * 3.1415 * m.Dtrubo * m.L;
+}
 
 //! The IPOM indices of three unknowns of the eight main quantities.
 using UnknownFlags = std::array<int16_t, 3>;

@@ -30,24 +30,6 @@ VArray table(const std::vector<std::pair<std::string, Variant>>& rows) {
     return Pr;
 }
 
-//! The UTF-8 text of the character c.
-std::string utf8(char32_t c) {
-    std::string s;
-    if (c < 0x80) return std::string(1, static_cast<char>(c));
-    if (c < 0x800) {
-        s += static_cast<char>(0xC0 | (c >> 6));
-    } else if (c < 0x10000) {
-        s += static_cast<char>(0xE0 | (c >> 12));
-        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    } else {
-        s += static_cast<char>(0xF0 | (c >> 18));
-        s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    }
-    s += static_cast<char>(0x80 | (c & 0x3F));
-    return s;
-}
-
 //! The vector Y(0..5) = 0, 1.5, 3, 4, 8, 9.
 VArray vector05() {
     VArray Y(0, 5);
@@ -291,7 +273,7 @@ TEST_F(Evaluator, BlanksAreTheCharactersThatABoxReadsAsTheBlankBetweenDigitGroup
     size_t blanks = 0;
     for (char32_t c = 1; c < 0xE1000; c = c == 0xFFFF ? 0xE0000 : c + 1) {
         if (c >= 0xD800 && c < 0xE000) continue; // surrogates are no characters
-        const std::string text = "26" + utf8(c) + "570";
+        const std::string text = "26" + testsupport::utf8(c) + "570";
         const platform::TypedEntry box = platform::typedNumberAlone(text);
         const bool grouped = box.read() && box.value == 26570;
         bool blank = false;
