@@ -266,15 +266,16 @@ void BM_ResidualsComponents(benchmark::State& state) {
 }
 BENCHMARK(BM_ResidualsComponents)->Arg(1)->Arg(2)->Arg(5)->Arg(10)->Arg(20)->Unit(benchmark::kMicrosecond);
 
-// A sensitivity analysis of 100 points: the shell stream's flow from 0.8 to 1.2 kg/s in
-// equal steps, each point a design solve of the analysis-point kind that starts from the
-// solution of the point before; the first starts from the calculation solve of the task.
 //! The calculation's solve of the task, which the analysis starts from: a call of its own, so
 //! that a profile tells it from the analysis's solves.
 [[gnu::noinline]] void calculateTask() {
     morv::designSolve(program());
 }
 
+// A sensitivity analysis of 100 points: the shell stream's flow from 0.8 to 1.2 kg/s in
+// equal steps, each point a design solve of the analysis-point kind that starts from the
+// solution of the point before; the first starts from the calculation solve of the task.
+// The tasks' vapour enters above the dew point of its mixture, so every point has a design.
 void BM_AnalysisComponents(benchmark::State& state) {
     Task task(mixturePath(state.range(0)));
     morv::TARMST& he = Task::he();
