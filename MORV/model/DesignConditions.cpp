@@ -42,6 +42,14 @@ StreamRoles StreamRoles::of(const TARMST& m) {
     return r;
 }
 
+double condensingDew(const TARMST& m) {
+    return (StreamRoles::of(m).shellCondenses ? m.TrbP : m.TrbT).toDouble();
+}
+
+double solutionBound(const TARMMORV& condenser) {
+    return k::solutionResidual * (condenser.Xinert > k::manyInerts ? k::manyInertsTolerance : 1.0);
+}
+
 double shownValue(double x) {
     return tovi::displayRounded(x);
 }
@@ -103,7 +111,7 @@ std::optional<CoolingShortfall> coolingShortfall(const TARMST& m, const platform
     const double cpCoolant = (shell ? m.CpTr : m.CpPl).toDouble();
     const double cpVapour = (shell ? m.CpPl : m.CpTr).toDouble();
     const double latent = (shell ? m.dHPl : m.dHTr).toDouble();
-    const double dew = (shell ? m.TrbP : m.TrbT).toDouble();
+    const double dew = condensingDew(m);
     const double coolantFlow = x(r.coolantFlow).toDouble(), vapourFlow = x(r.vapourFlow).toDouble();
     const double cIn = x(r.coolantIn).toDouble(), cOut = x(r.coolantOut).toDouble();
     const double vIn = x(r.vapourIn).toDouble();
@@ -223,12 +231,11 @@ DesignLimits DesignLimits::of(ProgramState& state) {
     l.tubeType = m.TrTyp;
     l.shellType = m.PlTyp;
     const bool shell = l.roles.shellCondenses;
-    l.dew = (shell ? m.TrbP : m.TrbT).toDouble();
+    l.dew = condensingDew(m);
     if (shell ? m.TrubKap : m.PlastKap) l.boiling = (shell ? m.TbvT : m.TbvP).toDouble();
     l.meltingTube = lowestMeltingPoint(m, true);
     l.meltingShell = lowestMeltingPoint(m, false);
-    l.bound =
-        k::solutionResidual * (state.Kondenzator().Xinert > k::manyInerts ? k::manyInertsTolerance : 1.0);
+    l.bound = solutionBound(state.Kondenzator());
     return l;
 }
 

@@ -44,6 +44,13 @@ struct StreamRoles {
     static int16_t flag(int32_t position) { return static_cast<int16_t>(position - 1); }
 };
 
+//! The dew point of the condensing stream, in the shell or in the tubes [°C].
+MORVMODEL_EXPORT double condensingDew(const TARMST& m);
+
+//! The largest residual a solution may leave, as a fraction of the duty: larger with many inerts,
+//! as the tolerance of the solve is.
+MORVMODEL_EXPORT double solutionBound(const TARMMORV& condenser);
+
 //! x as the window shows it and the next calculation reads it back: rounded as the display
 //! rounds it (`tovi::displayRounded`), computed without its text.
 MORVMODEL_EXPORT double shownValue(double x);

@@ -122,7 +122,7 @@ DesignSolveResult designSolve(ProgramState& state, DesignSolveKind kind,
     if (calculation) {
         // The condensing stream, in the shell or in the tubes, leaves at its dew point at the most.
         const bool shellCondenses = StreamRoles::of(m).shellCondenses;
-        const double dew = (shellCondenses ? m.TrbP : m.TrbT).toDouble();
+        const double dew = condensingDew(m);
         Single& outlet = shellCondenses ? m.Tplasto : m.Ttrubo;
         if (dew >= k::dewPointKnownFrom && heldBelow(dew, outlet)) {
             result.outletLowered = m.IPOM(shellCondenses ? 5 : 4) == 0;

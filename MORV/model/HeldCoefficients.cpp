@@ -55,7 +55,7 @@ HeldShortfall condensingBalance(const HeldValues& h, bool uFlow, bool uIn, bool 
     const double dew = h.dew;
     HeldShortfall clamped = HeldShortfall::None;
     if (uFlow) {
-        const double heat = h.latent + h.cpVapour * (in - dew) + h.cpCondensate * std::max(0.0, dew - out);
+        const double heat = h.vapourHeat(in, out);
         if (!(heat > 0.0)) return HeldShortfall::NotPositive;
         flow = duty / heat;
     } else if (uIn) {
@@ -96,14 +96,8 @@ HeldStep heldStep(const TARMST& m, const HeldValues& h, const StreamRoles& r, VA
 
     const auto fail = [&](HeldShortfall why) { return HeldStep{HeldOutcome::NoPhysical, why}; };
     const double dew = h.dew;
-    // Heat of one kilogram of the vapour cooled to its dew point, condensed and the condensate
-    // cooled to the outlet [J/kg].
-    const auto vapourHeat = [&] {
-        return h.latent + h.cpVapour * (p.vapourIn - dew) + h.cpCondensate * std::max(0.0, dew - p.vapourOut);
-    };
-
     // The duty from the condensing side when it holds no unknown.
-    if (uDuty && vapourSide == 0) p.duty = p.vapourFlow * vapourHeat();
+    if (uDuty && vapourSide == 0) p.duty = p.vapourFlow * h.vapourHeat(p.vapourIn, p.vapourOut);
 
     // The coolant's side: W (t_out - t_in) = Q and ln((dew - t_in) / (dew - t_out)) = k A / W.
     double W = p.coolantFlow * h.cpCoolant;
@@ -214,8 +208,7 @@ HeldStep balanceStep(const TARMST& m, const HeldValues& h, const StreamRoles& r,
     double vFlow = at(r.vapourFlow), vIn = at(r.vapourIn), vOut = at(r.vapourOut);
     double duty = k::dutyScale * at(7);
     const bool dutyOfVapour = uDuty && vapourSide == 0;
-    if (dutyOfVapour)
-        duty = vFlow * (h.latent + h.cpVapour * (vIn - dew) + h.cpCondensate * std::max(0.0, dew - vOut));
+    if (dutyOfVapour) duty = vFlow * h.vapourHeat(vIn, vOut);
     // The coolant's balance W (t_out - t_in) = Q.
     if (uDuty && !dutyOfVapour) {
         duty = W * (cOut - cIn);
@@ -270,7 +263,7 @@ std::optional<ImpossibleBalance> impossibleBalance(const TARMST& m, const HeldVa
     else if (coolantSide == 0)
         duty = W * (cOut - cIn);
     else if (vapourSide == 0)
-        duty = vFlow * (h.latent + h.cpVapour * (vIn - dew) + h.cpCondensate * std::max(0.0, dew - vOut));
+        duty = vFlow * h.vapourHeat(vIn, vOut);
     if (!duty || !(*duty > 0.0)) return std::nullopt;
     const double Q = *duty;
 
@@ -332,8 +325,7 @@ HeldJacobian heldJacobian(const HeldValues& h, const StreamRoles& r, const VArra
     J[coolant][size_t(r.coolantOut)] = W;
     J[2][size_t(r.coolantIn)] = kA * (lmtd(cIn + step, cOut) - lmtd(cIn - step, cOut)) / (2.0 * step);
     J[2][size_t(r.coolantOut)] = kA * (lmtd(cIn, cOut + step) - lmtd(cIn, cOut - step)) / (2.0 * step);
-    J[vapour][size_t(r.vapourFlow)] =
-        h.latent + h.cpVapour * (vIn - dew) + h.cpCondensate * std::max(0.0, dew - vOut);
+    J[vapour][size_t(r.vapourFlow)] = h.vapourHeat(vIn, vOut);
     J[vapour][size_t(r.vapourIn)] = vFlow * h.cpVapour;
     J[vapour][size_t(r.vapourOut)] = vOut < dew ? -vFlow * h.cpCondensate : 0.0;
     for (size_t e = 0; e < 3; ++e)

@@ -21,6 +21,7 @@
 #include "MorvModel/MorvModelExport.h"
 #include "Platform/Array.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -36,6 +37,12 @@ struct HeldValues {
     double cpCondensate = 0.0;
     double k = 0.0;         //!< overall coefficient [W/m2/K]
     double perLength = 0.0; //!< area of one metre of tube length [m2/m]
+
+    //! Heat of one kilogram of the vapour entering at in, cooled to its dew point, condensed and
+    //! the condensate cooled to out (no further than the dew point) [J/kg].
+    double vapourHeat(double in, double out) const {
+        return latent + cpVapour * (in - dew) + cpCondensate * std::max(0.0, dew - out);
+    }
 
     //! The values of the model's last evaluation.
     MORVMODEL_EXPORT static HeldValues of(const TARMST& m, const TARMMORV& condenser,

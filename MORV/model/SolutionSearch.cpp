@@ -17,7 +17,17 @@ namespace morv {
 using platform::Variant;
 using platform::VArray;
 
-namespace {} // namespace
+namespace {
+
+//! The largest of the residuals F as a fraction of the duty of the vector x.
+double largestShare(const Residuals& F, const VArray& x) {
+    double worst = 0.0;
+    for (double v : F)
+        worst = std::max(worst, std::fabs(v));
+    return worst / std::fabs(k::dutyScale * x(7).toDouble());
+}
+
+} // namespace
 
 void RecordingResiduals::newSolve() {
     m_haveBase = false;
@@ -52,17 +62,10 @@ void RecordingResiduals::Fun(VArray& X, VArray& F, Variant& n, VArray& z) {
         if (m_settle == Settle::Each) settleReadings(F, X);
         return;
     }
-    const double duty = std::fabs(k::dutyScale * X(7).toDouble());
-    const auto worst = [&] {
-        double w = 0.0;
-        for (double r : m_last)
-            w = std::max(w, std::fabs(r));
-        return w / duty;
-    };
     // Only a point with positive flows, duty and length can stand for a design.
     if (m_keepBest && X(1).toDouble() > 0.0 && X(2).toDouble() > 0.0 && X(7).toDouble() > 0.0 &&
         X(8).toDouble() > 0.0) {
-        const double w = worst();
+        const double w = largestShare(m_last, X);
         if (!m_best || w < m_bestWorst) {
             m_best = X;
             m_bestWorst = w;
@@ -71,7 +74,7 @@ void RecordingResiduals::Fun(VArray& X, VArray& F, Variant& n, VArray& z) {
     if (m_settle != Settle::None) settleReadings(F, X);
     // A watched solve whose iterates no longer bring its residuals down is given up.
     if (m_watch) {
-        const double w = worst();
+        const double w = largestShare(m_last, X);
         if (w < k::stallFall * m_watchBest) {
             m_watchBest = w;
             m_sinceBest = 0;
@@ -153,7 +156,6 @@ Variant designNewton(ProgramState& state, RecordingResiduals& f, const SolveCont
 
 namespace {
 
-const Variant convergedID(int16_t{0});
 constexpr double infinite = std::numeric_limits<double>::infinity();
 
 //! What a reading of the residuals says of a quantity compared with the bound.
@@ -651,8 +653,8 @@ private:
     bool rateOnOneUnknown(int32_t u, const StreamRoles& roles) {
         m_x = m_start;
         intoPhysicalRegion(m_state, m_x, m_limits);
-        const bool temperature = u >= 3 && u <= 6;
-        const double dew = (roles.shellCondenses ? m_m.TrbP : m_m.TrbT).toDouble();
+        const bool temperature = isTemperature(u);
+        const double dew = condensingDew(m_m);
         const double estimate = m_x(u).toDouble();
         // Where u may lie: a flow or the duty above 0, the vapour's inlet above its dew point, its
         // outlet between the coolant's inlet and the dew point, the coolant's temperatures above
@@ -876,17 +878,15 @@ private:
 
     bool unknown(int32_t i) const { return m_m.IPOM(StreamRoles::flag(i)) == 1; }
 
+    //! Positions 3 to 6 of the vector are temperatures [°C]: compared in K, not as a share.
+    static bool isTemperature(int32_t i) { return i >= 3 && i <= 6; }
+
     //! The steps of an iteration of the search: its own limit, and no more than the iteration
     //! limit of the design solve, which bounds every iteration of it.
     int limited(int steps) const { return std::min(steps, static_cast<int>(m_state.MaxIter)); }
 
     //! The largest of the residuals as a fraction of the duty of the vector.
-    double largest(const Residuals& F) const {
-        double worst = 0.0;
-        for (double v : F)
-            worst = std::max(worst, std::fabs(v));
-        return worst / std::fabs(k::dutyScale * m_x(7).toDouble());
-    }
+    double largest(const Residuals& F) const { return largestShare(F, m_x); }
 
     //! The point in the vector is a physical design; its breach is kept for the report otherwise.
     bool physical() {
@@ -959,18 +959,12 @@ private:
     //! it brings the largest residual down; r and the model end at the last step kept. A step
     //! costs one settled reading where a Newton solve costs a difference Jacobian an iteration.
     void heldPolish(Reading& r) {
-        std::array<int32_t, 3> at{};
-        for (int32_t kk = 1; kk <= k::equations; ++kk)
-            at[size_t(kk - 1)] = m_state.Nezname(kk).toLong();
+        const std::array<int32_t, 3> at = unknownPositions();
         bool modelThere = true;
         for (int step = 0; step < k::polishSteps && largest(r.F) > k::comfortable * m_result.bound; ++step) {
             const HeldJacobian J =
                 heldJacobian(HeldValues::of(m_m, m_condenser, m_limits.roles), m_limits.roles, m_x);
-            std::array<std::array<double, 3>, 3> A{};
-            for (size_t e = 0; e < 3; ++e)
-                for (size_t j = 0; j < 3; ++j)
-                    A[e][j] = J[e][size_t(at[j])];
-            const std::optional<std::array<std::array<double, 3>, 3>> inverse = inverted(A);
+            const std::optional<Matrix3> inverse = inverted(columns(J, at));
             if (!inverse) break;
             const VArray before = m_x;
             for (size_t j = 0; j < 3; ++j) {
@@ -1009,23 +1003,19 @@ private:
     bool newton(const SolveControl& control) {
         Variant ID;
         const Variant before = m_result.iterations;
+        bool solved = false;
         m_f.watch(true);
         try {
             m_result.iterations = m_result.iterations + designNewton(m_state, m_f, control, ID);
+            solved = true;
         } catch (const platform::RunTimeError&) {
-            m_f.watch(false);
             keepError();
-            m_result.ID = Variant(int16_t{1});
-            return false;
         } catch (const RecordingResiduals::Stalled&) {
-            m_f.watch(false);
             m_result.iterations = before + Variant(int16_t{k::stallIterates});
-            m_result.ID = Variant(int16_t{1});
-            return false;
         }
         m_f.watch(false);
-        m_result.ID = ID;
-        return true;
+        m_result.ID = solved ? ID : Variant(int16_t{1});
+        return solved;
     }
 
     //! A Newton solve from the vector with every iterate kept inside the physical region; true
@@ -1066,7 +1056,7 @@ private:
     //! other unknowns follow it and the residuals stay within the bound: a temperature in K,
     //! another quantity as a fraction of its value; infinite where they follow it exactly.
     double heldBand(int32_t held, VArray& positions, int16_t n) {
-        const bool temperature = held >= 3 && held <= 6;
+        const bool temperature = isTemperature(held);
         const double value = m_x(held).toDouble();
         const double step = temperature ? k::heldBandTemperature : k::heldBandShare * std::fabs(value);
         const double at = largest(m_f.at(m_x));
@@ -1138,14 +1128,8 @@ private:
         }
         if (steady) return;
         // The derivatives in the three unknowns, inverted.
-        std::array<int32_t, 3> at{};
-        for (int32_t kk = 1; kk <= k::equations; ++kk)
-            at[size_t(kk - 1)] = m_state.Nezname(kk).toLong();
-        std::array<std::array<double, 3>, 3> A{};
-        for (size_t e = 0; e < 3; ++e)
-            for (size_t j = 0; j < 3; ++j)
-                A[e][j] = J[e][size_t(at[j])];
-        if (const std::optional<std::array<std::array<double, 3>, 3>> inverse = inverted(A)) {
+        const std::array<int32_t, 3> at = unknownPositions();
+        if (const std::optional<Matrix3> inverse = inverted(columns(J, at))) {
             for (size_t j = 0; j < 3; ++j) {
                 double band = 0.0;
                 for (size_t e = 0; e < 3; ++e)
@@ -1180,7 +1164,7 @@ private:
     //! The unknown at position i of the design may move by band [its unit]: named unless that is
     //! within 0.1 K or 0.1 % or it is named already.
     void nameIfLoose(int32_t i, double band, const VArray& design) {
-        const bool temperature = i >= 3 && i <= 6;
+        const bool temperature = isTemperature(i);
         const double value = std::fabs(design(i).toDouble());
         if (!(temperature ? band > k::fixedTemperature : band > k::fixedShare * value)) return;
         for (const UnfixedUnknown& u : m_result.unfixed)
@@ -1188,9 +1172,27 @@ private:
         m_result.unfixed.push_back({StreamRoles::flag(i), temperature ? band : band / value, false});
     }
 
+    using Matrix3 = std::array<std::array<double, 3>, 3>;
+
+    //! The positions of the three unknowns in the vector, in the order of the solve.
+    std::array<int32_t, 3> unknownPositions() const {
+        std::array<int32_t, 3> at{};
+        for (int32_t kk = 1; kk <= k::equations; ++kk)
+            at[size_t(kk - 1)] = m_state.Nezname(kk).toLong();
+        return at;
+    }
+
+    //! The derivatives of the three equations in the unknowns at the positions at.
+    static Matrix3 columns(const HeldJacobian& J, const std::array<int32_t, 3>& at) {
+        Matrix3 A{};
+        for (size_t e = 0; e < 3; ++e)
+            for (size_t j = 0; j < 3; ++j)
+                A[e][j] = J[e][size_t(at[j])];
+        return A;
+    }
+
     //! The inverse of a 3 x 3 matrix; nothing where it is singular to working precision.
-    static std::optional<std::array<std::array<double, 3>, 3>>
-    inverted(const std::array<std::array<double, 3>, 3>& a) {
+    static std::optional<Matrix3> inverted(const Matrix3& a) {
         const double c00 = a[1][1] * a[2][2] - a[1][2] * a[2][1];
         const double c01 = a[1][2] * a[2][0] - a[1][0] * a[2][2];
         const double c02 = a[1][0] * a[2][1] - a[1][1] * a[2][0];
@@ -1200,7 +1202,7 @@ private:
             for (double v : row)
                 scale = std::max(scale, std::fabs(v));
         if (!(std::fabs(det) > 1e-12 * scale * scale * scale)) return std::nullopt;
-        std::array<std::array<double, 3>, 3> inv{};
+        Matrix3 inv{};
         inv[0][0] = c00 / det;
         inv[1][0] = c01 / det;
         inv[2][0] = c02 / det;
@@ -1239,7 +1241,7 @@ private:
         for (int32_t i = 1; i <= k::mainQuantities; ++i) {
             if (!unknown(i)) continue;
             const double d = std::fabs(point(i).toDouble() - other(i).toDouble());
-            const bool temperature = i >= 3 && i <= 6;
+            const bool temperature = isTemperature(i);
             if (!(d <= (temperature ? k::sameTemperature : k::sameShare * std::fabs(other(i).toDouble()))))
                 return false;
         }
@@ -1291,11 +1293,7 @@ private:
                 double change = 0.0;
                 for (size_t e = 0; e < at.size(); ++e)
                     change = std::max(change, std::fabs(moved[e] - at[e]));
-                const double band = change > 0.0 ? b * step / change : infinite;
-                const bool temperature = i >= 3 && i <= 6;
-                if (band > (temperature ? k::fixedTemperature : k::fixedShare * std::fabs(value)))
-                    m_result.unfixed.push_back(
-                        {static_cast<int16_t>(i - 1), temperature ? band : band / std::fabs(value)});
+                nameIfLoose(i, change > 0.0 ? b * step / change : infinite, m_x);
             }
         } catch (const platform::RunTimeError&) {
         }

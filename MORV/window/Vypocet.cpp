@@ -119,10 +119,8 @@ void PrevezmiZadani(frmHE& w) {
         const ConstructionContext c{static_cast<double>(m.Dtrubo), static_cast<double>(m.L)};
         const float x = readNumber(*w.txtPark[i], readConstructionText(w.txtPark[i]->text().toStdString(),
                                                                        static_cast<int>(i), c, units));
-        const std::string reason = i == static_cast<size_t>(innerDiameterBox)
-                                       ? innerDiameterReason(x, m.Dtrubo)
-                                   : i == static_cast<size_t>(roughnessBox) ? roughnessReason(x, m.Dtrubi)
-                                                                            : std::string();
+        const int box = static_cast<int>(i);
+        const std::string reason = diameterReason(box, x, box == innerDiameterBox ? m.Dtrubo : m.Dtrubi);
         if (!reason.empty())
             platform::raise(platform::err::Overflow, w.txtPark[i]->objectName().toStdString(), reason);
         std::visit([&](auto f) { m.*f = static_cast<double>(x); }, constructionFields[i]);
@@ -139,6 +137,12 @@ std::string innerDiameterReason(double inner, double outer) {
     if (!(in > out)) return {};
     return "Vnitřní průměr trubky " + platform::generalText(in, true) + " m je větší než vnější " +
            platform::generalText(out, true) + " m.";
+}
+
+std::string diameterReason(int i, double value, double other) {
+    if (i == innerDiameterBox) return innerDiameterReason(value, other);
+    if (i == roughnessBox) return roughnessReason(value, other);
+    return {};
 }
 
 std::string roughnessReason(double roughness, double inner) {

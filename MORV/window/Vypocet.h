@@ -55,6 +55,10 @@ MORVWINDOW_EXPORT std::string innerDiameterReason(double inner, double outer);
 MORVWINDOW_EXPORT std::string roughnessReason(double roughness, double inner);
 //! The construction box of the wall roughness, txtPark(17).
 inline constexpr int roughnessBox = 17;
+//! Why the value of construction box i does not fit the diameter it is compared with, other [m]:
+//! the inner diameter against the outer (`innerDiameterReason`), the roughness against the inner
+//! (`roughnessReason`); "" for every other box and where it fits.
+MORVWINDOW_EXPORT std::string diameterReason(int i, double value, double other);
 
 //! Where a box of the main window is, as messages name it: its caption + " na listu '" + the
 //! caption of its tab + "'" (a box above the tabs by its caption alone).

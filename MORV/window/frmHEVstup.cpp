@@ -157,9 +157,7 @@ bool frmHE::checkConstruction(int Index, double v) {
         // The inner diameter against the outer, the roughness against the inner.
         const std::optional<double> other =
             Index == innerDiameterBox ? d : constructionValue(innerDiameterBox);
-        const std::string reason = !other                      ? std::string()
-                                   : Index == innerDiameterBox ? innerDiameterReason(v, *other)
-                                                               : roughnessReason(v, *other);
+        const std::string reason = other ? diameterReason(Index, v, *other) : std::string();
         if (!reason.empty()) {
             platform::msgBox(refusalHead(boxPlace(*this, box), Refusal::Bound) + "\r\n" + reason, 48, Title);
             box.setText(QString::fromStdString(m_state.VstupText));

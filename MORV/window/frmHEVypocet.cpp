@@ -291,8 +291,7 @@ void frmHE::cmdVypoc_Click() {
             }
             // The coolant, in the tubes or in the shell, short of the vapour's heat down to its dew
             // point beyond the precision of the values compared.
-            const double bound = k::solutionResidual *
-                                 (st.Kondenzator().Xinert > k::manyInerts ? k::manyInertsTolerance : 1.0);
+            const double bound = solutionBound(st.Kondenzator());
             platform::VArray x(0, k::lastVariable);
             for (int16_t i = 1; i <= k::mainQuantities; ++i)
                 x(i) = m.xx(i);
@@ -403,21 +402,19 @@ void frmHE::cmdVypoc_Click() {
     // to it for the solve.
     if (result.outletLowered)
         platform::msgBox("Výst.teplota kondenzátu vyšší než ros.bod : " +
-                             platform::format((m.TrTyp == 1 ? m.TrbP : m.TrbT).toDouble(), "#0.0"),
+                             platform::format(condensingDew(m), "#0.0"),
                          48, "MORV");
     // A design whose equations fix an unknown no better than to 0.1 K or 0.1 %: which one, and how
     // far it may move.
-    if (!result.unfixed.empty()) {
-        const std::string why =
-            "Rovnice výměníku určují neznámou jen přibližně:" + Crlf + unfixedText(result);
-        platform::msgBox(why.substr(0, why.size() - Crlf.size()), 64, "MORV");
-    }
+    const std::string unfixed =
+        result.unfixed.empty()
+            ? std::string()
+            : "Rovnice výměníku určují neznámou jen přibližně:" + Crlf + unfixedText(result);
+    if (!unfixed.empty()) platform::msgBox(unfixed.substr(0, unfixed.size() - Crlf.size()), 64, "MORV");
     if (!chkVysl->isChecked() ||
         platform::msgBox("Zapsat výsledky do okna výsledků?", 36, "HE") == platform::answer::Yes) {
         step([&] { VypisVysledky(st, reportBoxes()); });
-        if (!result.unfixed.empty())
-            st.Vysledky +=
-                "Rovnice výměníku určují neznámou jen přibližně:" + Crlf + unfixedText(result) + Crlf;
+        if (!unfixed.empty()) st.Vysledky += unfixed + Crlf;
         txtRes->setPlainText(QString::fromStdString(st.Vysledky));
     }
     end();
