@@ -1,5 +1,6 @@
 #include "MORV/model/DesignConditions.h"
 
+#include "MORV/model/ModelBalance.h"
 #include "MORV/model/MorvConstants.h"
 #include "MORV/model/ProgramState.h"
 #include "MORV/model/TARMMORV.h"
@@ -42,8 +43,17 @@ StreamRoles StreamRoles::of(const TARMST& m) {
     return r;
 }
 
+bool boilingPointFound(double celsius) {
+    return std::isfinite(celsius) && celsius + k::kelvinOffset >= k::pointFoundFrom;
+}
+
 double condensingDew(const TARMST& m) {
     return (StreamRoles::of(m).shellCondenses ? m.TrbP : m.TrbT).toDouble();
+}
+
+bool condensingDewFound(const TARMST& m) {
+    const Variant& dew = StreamRoles::of(m).shellCondenses ? m.TrbP : m.TrbT;
+    return !dew.isEmpty() && dew.isNumberLike() && boilingPointFound(dew.toDouble());
 }
 
 double solutionBound(const TARMMORV& condenser) {
@@ -85,6 +95,8 @@ DesignInputs DesignInputs::of(const TARMST& m) {
     in.Tplasti = m.Tplasti;
     in.dewTube = m.TrbT.toDouble();
     in.dewShell = m.TrbP.toDouble();
+    in.TtrubiUnknown = m.IPOM(2) == 1;
+    in.TplastiUnknown = m.IPOM(3) == 1;
     return in;
 }
 
@@ -99,38 +111,41 @@ std::optional<InputRefusal> inputRefusal(const DesignInputs& in) {
         return InputRefusal{
             "Vstupní teplota kondenzovaného proudu musí být vyšší," + Crlf + "než kondenzačního!", 16};
     // The vapour, on whichever side it flows, enters at its dew point or above.
-    if ((in.TrubKap && heldBelow(in.Tplasti, in.dewShell)) ||
-        (in.PlastKap && heldBelow(in.Ttrubi, in.dewTube)))
-        return InputRefusal{"Vstupní teplota par je pod rosným bodem!", 48};
+    const auto belowDew = [](const char* where, double inlet, double dew) {
+        const auto [t, d] = temperatureTexts(inlet, dew);
+        return InputRefusal{"Vstupní teplota par je pod rosným bodem!" + Crlf + "Páry " + where +
+                                " vstupují při " + t + ", rosný bod je " + d + ".",
+                            48};
+    };
+    if (in.TrubKap && !in.TplastiUnknown && heldBelow(in.Tplasti, in.dewShell))
+        return belowDew("v plášti", in.Tplasti, in.dewShell);
+    if (in.PlastKap && !in.TtrubiUnknown && heldBelow(in.Ttrubi, in.dewTube))
+        return belowDew("v trubkách", in.Ttrubi, in.dewTube);
     return std::nullopt;
 }
 
-std::optional<CoolingShortfall> coolingShortfall(const TARMST& m, const platform::VArray& x, double bound) {
+std::optional<InputRefusal> compositionRefusal(TARMST& m) {
+    if (m.Tr().S().Nsloz().toInteger() < 1 || m.Pl().S().Nsloz().toInteger() < 1)
+        return InputRefusal{"Zkontrolujte, zda bylo zadáno a spočteno složení proudů!", 48};
     const StreamRoles r = StreamRoles::of(m);
-    const bool shell = r.shellCondenses;
-    const double cpCoolant = (shell ? m.CpTr : m.CpPl).toDouble();
-    const double cpVapour = (shell ? m.CpPl : m.CpTr).toDouble();
-    const double latent = (shell ? m.dHPl : m.dHTr).toDouble();
+    const char* where = r.shellCondenses ? "v plášti" : "v trubkách";
     const double dew = condensingDew(m);
-    const double coolantFlow = x(r.coolantFlow).toDouble(), vapourFlow = x(r.vapourFlow).toDouble();
-    const double cIn = x(r.coolantIn).toDouble(), cOut = x(r.coolantOut).toDouble();
-    const double vIn = x(r.vapourIn).toDouble();
-    const double W1 = coolantFlow * cpCoolant * (cOut - cIn);
-    const double W2 = vapourFlow * (latent + cpVapour * std::abs(vIn - dew));
-    // What each may be off by when its quantities are read as the window shows them, and the
-    // residual a solution may leave in its balances.
-    const auto digit = [](double v) { return tovi::displayUnit(v); };
-    const double offW1 = std::fabs(W1) * digit(coolantFlow) / std::fabs(coolantFlow) +
-                         std::fabs(coolantFlow * cpCoolant) * (digit(cOut) + digit(cIn));
-    const double offW2 = std::fabs(W2) * digit(vapourFlow) / std::fabs(vapourFlow) +
-                         std::fabs(vapourFlow * cpVapour) * digit(vIn);
-    if (!(W1 < W2 - (offW1 + offW2 + 2.0 * bound * std::fabs(W2)))) return std::nullopt;
-    CoolingShortfall s;
-    s.coolantHeat = W1;
-    s.vapourHeat = W2;
-    s.requiredFlow = coolantFlow * 1.01 * W2 / W1;
-    s.certain = m.IPOM(StreamRoles::flag(r.vapourOut)) == 1 && m.IPOM(6) == 1 && m.IPOM(7) == 1;
-    return s;
+    const double pressure = (r.shellCondenses ? m.Pl() : m.Tr()).P() / 1e6;
+    if (!boilingPointFound(dew))
+        return InputRefusal{std::string("Rosný bod par ") + where + " při tlaku " +
+                                platform::format(pressure, "#0.######") +
+                                " MPa nelze najít: při tomto tlaku páry nekondenzují (tlak je nad "
+                                "kritickým tlakem směsi).",
+                            48};
+    const double coolantIn = r.shellCondenses ? m.Ttrubi : m.Tplasti;
+    if (m.IPOM(StreamRoles::flag(r.coolantIn)) == 0 && heldBelow(dew, coolantIn)) {
+        const auto [d, c] = temperatureTexts(dew, coolantIn);
+        return InputRefusal{std::string("Rosný bod par ") + where + " " + d + " při tlaku " +
+                                platform::format(pressure, "#0.######") +
+                                " MPa je pod vstupní teplotou chladiva " + c + ": páry nemohou kondenzovat.",
+                            48};
+    }
+    return std::nullopt;
 }
 
 double lowestMeltingPoint(const TARMST& m, bool tube) {
@@ -143,6 +158,59 @@ double lowestMeltingPoint(const TARMST& m, bool tube) {
         if (t.type() == platform::VarType::Double) lowest = std::min(lowest, t.toDouble());
     }
     return n > 0 && std::isfinite(lowest) ? lowest : -std::numeric_limits<double>::infinity();
+}
+
+std::string vapourBelowDewText(const DesignLimits& limits, double vapourIn) {
+    const auto [in, d] = temperatureTexts(vapourIn, limits.dew);
+    return "Vstupní teplota par " + std::string(side(!limits.roles.shellCondenses)) + " " + in +
+           " je pod rosným bodem " + d + ".";
+}
+
+std::string notCondensedText(const DesignLimits& limits, double vapourOut) {
+    const auto [out, d] = temperatureTexts(vapourOut, limits.dew);
+    return "Kondenzující proud " + std::string(side(!limits.roles.shellCondenses)) + " vystupuje při " + out +
+           ", nad rosným bodem " + d + ": model počítá s úplnou kondenzací par.";
+}
+
+std::string hotEndText(const DesignLimits& limits, double coolantOut, double vapourIn) {
+    const auto [out, in] = temperatureTexts(coolantOut, vapourIn);
+    return "Chladivo " + std::string(side(limits.roles.shellCondenses)) + " vystupuje při " + out +
+           ", teplejší, než vstupuje kondenzující proud při " + in + ".";
+}
+
+std::string coldEndText(const DesignLimits& limits, double vapourOut, double coolantIn) {
+    const auto [out, in] = temperatureTexts(vapourOut, coolantIn);
+    return "Kondenzát " + std::string(side(!limits.roles.shellCondenses)) + " vystupuje při " + out +
+           ", chladnější, než vstupuje chladivo " + side(limits.roles.shellCondenses) + " při " + in +
+           ": na studeném konci by teplo přecházelo ze studeného proudu do teplého.";
+}
+
+std::string boilingText(const DesignLimits& limits, double coolantOut) {
+    const auto [out, b] = temperatureTexts(coolantOut, limits.boiling);
+    return "Chladivo " + std::string(side(limits.roles.shellCondenses)) + " vystupuje při " + out +
+           ", nad bodem varu " + b + " při svém tlaku: model počítá s kapalným chladivem.";
+}
+
+std::string meltingText(const DesignLimits& limits, bool tube, double coldest) {
+    const auto [c, t] = temperatureTexts(coldest, tube ? limits.meltingTube : limits.meltingShell);
+    return std::string("Proud ") + side(tube) + " má teplotu " + c +
+           ", pod nejnižším bodem tání svých složek " + t + ".";
+}
+
+std::string outsideModelText(const DesignLimits& limits, double vapourIn, std::optional<double> limit) {
+    const std::string side = limits.roles.shellCondenses ? "v plášti" : "v trubkách";
+    if (limit) {
+        const auto [in, top] = temperatureTexts(vapourIn, *limit);
+        return "Páry " + side + " vstupují při " + in + ", nad mezí platnosti modelu " + top +
+               ": model bere výparné teplo par při jejich střední teplotě a nad touto mezí by teplejší páry "
+               "odevzdaly méně tepla.";
+    }
+    const auto [in, d] = temperatureTexts(vapourIn, limits.dew);
+    return "Páry " + side + " vstupují při " + in +
+           ": model bere výparné teplo par při jejich střední teplotě a dává jim méně tepla, než by "
+           "odevzdaly "
+           "páry vstupující při rosném bodu " +
+           d + "; model zde neplatí.";
 }
 
 namespace {
@@ -174,49 +242,22 @@ std::optional<std::string> temperatureBreach(const DesignLimits& limits, float T
                ": teplo nepřechází z teplého proudu do studeného.";
 
     const bool shellCondenses = limits.roles.shellCondenses;
-    const float vapourIn = shellCondenses ? Tplasti : Ttrubi;
-    const float vapourOut = shellCondenses ? Tplasto : Ttrubo;
-    const float coolantIn = shellCondenses ? Ttrubi : Tplasti;
-    const float coolantOut = shellCondenses ? Ttrubo : Tplasto;
-    const char* vapourSide = side(!shellCondenses);
-    const char* coolantSide = side(shellCondenses);
+    const double vapourIn = shellCondenses ? Tplasti : Ttrubi;
+    const double vapourOut = shellCondenses ? Tplasto : Ttrubo;
+    const double coolantIn = shellCondenses ? Ttrubi : Tplasti;
+    const double coolantOut = shellCondenses ? Ttrubo : Tplasto;
     const double dew = limits.dew;
-    if (heldBelow(vapourIn, dew)) {
-        const auto [in, d] = temperatureTexts(vapourIn, dew);
-        return "Vstupní teplota par " + std::string(vapourSide) + " " + in + " je pod rosným bodem " + d +
-               ".";
-    }
-    if (heldBelow(dew, vapourOut)) {
-        const auto [out, d] = temperatureTexts(vapourOut, dew);
-        return "Kondenzující proud " + std::string(vapourSide) + " vystupuje při " + out +
-               ", nad rosným bodem " + d + ": model počítá s úplnou kondenzací par.";
-    }
+    if (heldBelow(vapourIn, dew)) return vapourBelowDewText(limits, vapourIn);
+    if (heldBelow(dew, vapourOut)) return notCondensedText(limits, vapourOut);
     // Heat flows from the warm stream to the cold one at both ends.
-    if (heldBelow(vapourIn, coolantOut)) {
-        const auto [out, in] = temperatureTexts(coolantOut, vapourIn);
-        return "Chladivo " + std::string(coolantSide) + " vystupuje při " + out +
-               ", teplejší, než vstupuje kondenzující proud při " + in + ".";
-    }
-    if (heldBelow(vapourOut, coolantIn)) {
-        const auto [out, in] = temperatureTexts(vapourOut, coolantIn);
-        return "Kondenzát " + std::string(vapourSide) + " vystupuje při " + out +
-               ", chladnější, než vstupuje " + "chladivo " + coolantSide + " při " + in +
-               ": na studeném konci by teplo přecházelo ze studeného proudu do teplého.";
-    }
+    if (heldBelow(vapourIn, coolantOut)) return hotEndText(limits, coolantOut, vapourIn);
+    if (heldBelow(vapourOut, coolantIn)) return coldEndText(limits, vapourOut, coolantIn);
     // A liquid coolant stays liquid: the model has no boiling coolant.
-    if (heldBelow(limits.boiling, coolantOut)) {
-        const auto [out, b] = temperatureTexts(coolantOut, limits.boiling);
-        return "Chladivo " + std::string(coolantSide) + " vystupuje při " + out + ", nad bodem varu " + b +
-               " při svém tlaku: model počítá s kapalným chladivem.";
-    }
+    if (heldBelow(limits.boiling, coolantOut)) return boilingText(limits, coolantOut);
     for (const bool tube : {true, false}) {
         const double melting = tube ? limits.meltingTube : limits.meltingShell;
         const float coldest = tube ? std::min(Ttrubi, Ttrubo) : std::min(Tplasti, Tplasto);
-        if (heldBelow(coldest, melting)) {
-            const auto [c, t] = temperatureTexts(coldest, melting);
-            return std::string("Proud ") + side(tube) + " má teplotu " + c +
-                   ", pod nejnižším bodem tání svých složek " + t + ".";
-        }
+        if (heldBelow(coldest, melting)) return meltingText(limits, tube, coldest);
     }
 
     return std::nullopt;
@@ -232,7 +273,12 @@ DesignLimits DesignLimits::of(ProgramState& state) {
     l.shellType = m.PlTyp;
     const bool shell = l.roles.shellCondenses;
     l.dew = condensingDew(m);
-    if (shell ? m.TrubKap : m.PlastKap) l.boiling = (shell ? m.TbvT : m.TbvP).toDouble();
+    // A liquid coolant whose bubble point the library finds at no temperature (above its critical
+    // pressure) does not boil: no bound.
+    if (shell ? m.TrubKap : m.PlastKap) {
+        const double boiling = (shell ? m.TbvT : m.TbvP).toDouble();
+        if (boilingPointFound(boiling)) l.boiling = boiling;
+    }
     l.meltingTube = lowestMeltingPoint(m, true);
     l.meltingShell = lowestMeltingPoint(m, false);
     l.bound = solutionBound(state.Kondenzator());
@@ -296,17 +342,20 @@ std::optional<std::string> designBreach(ProgramState& state, const platform::VAr
     in.Tplasti = Tplasti;
     if (const std::optional<InputRefusal> refusal = inputRefusal(in))
         return "Další výpočet by zadání odmítl: " + refusal->text;
-    // With the condensing stream's outlet, the duty and the area unknown the next calculation
-    // refuses a coolant that cannot take up the vapour's heat.
-    if (m.IPOM(StreamRoles::flag(limits.roles.vapourOut)) == 1 && m.IPOM(6) == 1 && m.IPOM(7) == 1) {
-        platform::VArray shown(0, k::lastVariable);
-        shown(1) = Variant(flowTube), shown(2) = Variant(flowShell);
-        shown(3) = Variant(double{Ttrubi}), shown(4) = Variant(double{Tplasti});
-        shown(5) = Variant(double{Ttrubo}), shown(6) = Variant(double{Tplasto});
-        shown(7) = Variant(duty / k::dutyScale);
-        if (const std::optional<CoolingShortfall> s = coolingShortfall(m, shown, limits.bound))
-            return "Chladivo " + number(s->coolantHeat / 1000.0, "kW") + " nestačí na zkondenzování par, " +
-                   number(s->vapourHeat / 1000.0, "kW") + ".";
+    // A vapour entering outside the model's validity, as it is and as shown.
+    const StreamRoles& r = limits.roles;
+    const double vapourIn = x(r.vapourIn).toDouble(), vapourOut = x(r.vapourOut).toDouble();
+    const double shownIn = shownSingle(vapourIn), shownOut = shownSingle(vapourOut);
+    if (vapourIn > limits.dew || shownIn > limits.dew) {
+        ModelBalance balance(m, r);
+        if (balance.exact()) {
+            const bool exactWithin = balance.withinModel(vapourIn, vapourOut);
+            if (!exactWithin ||
+                ((shownIn != vapourIn || shownOut != vapourOut) && !balance.withinModel(shownIn, shownOut)))
+                return outsideModelText(limits, exactWithin ? shownIn : vapourIn,
+                                        balance.validInletLimit(exactWithin ? shownOut : vapourOut,
+                                                                exactWithin ? shownIn : vapourIn));
+        }
     }
     return std::nullopt;
 }

@@ -44,8 +44,15 @@ struct StreamRoles {
     static int16_t flag(int32_t position) { return static_cast<int16_t>(position - 1); }
 };
 
+//! A bubble or dew point of the model [°C] that the property library found: the library gives
+//! 0 K where it finds none, which the model holds as -273.15 °C.
+MORVMODEL_EXPORT bool boilingPointFound(double celsius);
+
 //! The dew point of the condensing stream, in the shell or in the tubes [°C].
 MORVMODEL_EXPORT double condensingDew(const TARMST& m);
+//! The model holds a dew point of the condensing stream that the property library found: its
+//! properties were computed, at a pressure where the stream condenses.
+MORVMODEL_EXPORT bool condensingDewFound(const TARMST& m);
 
 //! The largest residual a solution may leave, as a fraction of the duty: larger with many inerts,
 //! as the tolerance of the solve is.
@@ -74,6 +81,8 @@ struct DesignInputs {
     float area = 0.0f;                      //!< [m2]
     float Ttrubi = 0.0f, Tplasti = 0.0f;    //!< inlets [°C]
     double dewTube = 0.0, dewShell = 0.0;   //!< dew points of the streams [°C]
+    //! The inlets are unknowns: their fields hold estimates, which the solve moves.
+    bool TtrubiUnknown = false, TplastiUnknown = false;
 
     //! The inputs as the model's fields hold them.
     MORVMODEL_EXPORT static DesignInputs of(const TARMST& m);
@@ -89,27 +98,16 @@ struct InputRefusal {
 //! must be gaseous, the tube length and shell diameter at least 0.05 m, the flows at least
 //! 0.0003 kg/s and the area 0.02 m2, the condensed (liquid) stream entering no warmer than the
 //! condensing one, and the vapour, in the shell or in the tubes, entering at or above its dew
-//! point. The first check failed, or nothing.
+//! point where its inlet is known (an estimate below it the solve moves up), the message naming
+//! both. The first check failed, or nothing.
 MORVMODEL_EXPORT std::optional<InputRefusal> inputRefusal(const DesignInputs& in);
 
-//! The cooling stream short of the heat that the condensing stream gives down to its dew point
-//! and condensing whole.
-struct CoolingShortfall {
-    double coolantHeat = 0.0; //!< W1, the coolant's heat from its inlet to its outlet [W]
-    double vapourHeat = 0.0;  //!< W2, the vapour's heat cooled to its dew point and condensed [W]
-    //! The coolant's flow that takes up 1.01 times W2 [kg/s].
-    double requiredFlow = 0.0;
-    //! The condensing stream's outlet, the duty and the area are the unknowns: the coolant's
-    //! flow and temperatures are known, so no design can condense the vapour.
-    bool certain = false;
-};
-
-//! The cooling check of the calculation on the vector x(1..8) with the properties of the
-//! model: W1 below W2 beyond the precision at which both are held and shown (their quantities
-//! as the window shows them and the bound of a solution's residuals). Nothing when the coolant
-//! suffices.
-MORVMODEL_EXPORT std::optional<CoolingShortfall> coolingShortfall(const TARMST& m, const platform::VArray& x,
-                                                                  double bound);
+//! The check of the streams' compositions before a solve, in this order: a composition entered in
+//! both streams ("Zkontrolujte, zda bylo zadáno a spočteno složení proudů!"), a dew point of the
+//! condensing stream that the property library finds at its pressure (else no condensation at
+//! that pressure, said with the pressure), and, where the coolant's inlet is known, a dew point
+//! above it (else the vapour cannot condense, said with both temperatures). Nothing when they pass.
+MORVMODEL_EXPORT std::optional<InputRefusal> compositionRefusal(TARMST& m);
 
 //! The lowest melting point among the components of a stream's mixture [°C]; minus infinity for
 //! a mixture with no component.
@@ -122,7 +120,8 @@ struct DesignLimits {
     StreamRoles roles;
     int16_t tubeType = 1, shellType = -1; //!< the stream types the solve assumed (`TrTyp`, `PlTyp`)
     double dew = 0.0;                     //!< [°C]
-    double boiling = std::numeric_limits<double>::infinity();      //!< [°C]; infinite for a gas
+    //! [°C]; infinite for a gas and for a liquid that does not boil at its pressure
+    double boiling = std::numeric_limits<double>::infinity();
     double meltingTube = -std::numeric_limits<double>::infinity(); //!< [°C]
     double meltingShell = -std::numeric_limits<double>::infinity();
     double bound = 0.0; //!< the largest residual of a solution as a fraction of the duty [-]
@@ -130,6 +129,22 @@ struct DesignLimits {
     //! The limits of the program's model as it stands.
     MORVMODEL_EXPORT static DesignLimits of(ProgramState& state);
 };
+
+//! The sentences of the conditions of the temperatures, with their values, as the reasons for no
+//! design name them: the vapour entering below its dew point, the condensing stream leaving above
+//! it, the coolant leaving warmer than the condensing stream enters (the hot end), the condensate
+//! leaving colder than the coolant enters (the cold end), a liquid coolant leaving above its
+//! bubble point, a stream below the lowest melting point of its components.
+MORVMODEL_EXPORT std::string vapourBelowDewText(const DesignLimits& limits, double vapourIn);
+MORVMODEL_EXPORT std::string notCondensedText(const DesignLimits& limits, double vapourOut);
+MORVMODEL_EXPORT std::string hotEndText(const DesignLimits& limits, double coolantOut, double vapourIn);
+MORVMODEL_EXPORT std::string coldEndText(const DesignLimits& limits, double vapourOut, double coolantIn);
+MORVMODEL_EXPORT std::string boilingText(const DesignLimits& limits, double coolantOut);
+MORVMODEL_EXPORT std::string meltingText(const DesignLimits& limits, bool tube, double coldest);
+//! The vapour entering at vapourIn outside the model's validity (ModelBalance.h), whose heat stops
+//! rising with the inlet at limit where one is known.
+MORVMODEL_EXPORT std::string outsideModelText(const DesignLimits& limits, double vapourIn,
+                                              std::optional<double> limit);
 
 //! Why the design in the vector x(1..8) of the program's exchanger model is no physical design:
 //! one line naming the condition broken and its values ("Vstupní teplota par v plášti 37,169 °C

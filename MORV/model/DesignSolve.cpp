@@ -1,5 +1,6 @@
 #include "MORV/model/DesignSolve.h"
 
+#include "MORV/model/BalanceProof.h"
 #include "MORV/model/BoilingPointCache.h"
 #include "MORV/model/DesignConditions.h"
 #include "MORV/model/MorvConstants.h"
@@ -104,7 +105,7 @@ struct MainFields {
 } // namespace
 
 DesignSolveResult designSolve(ProgramState& state, DesignSolveKind kind,
-                              const std::function<bool()>& beforeNewton) {
+                              const std::function<bool(const DesignSolveResult&)>& beforeNewton) {
     const bool calculation = kind == DesignSolveKind::Calculation;
     DesignSolveResult result;
     TARMST& m = state.Vymenik();
@@ -124,7 +125,7 @@ DesignSolveResult designSolve(ProgramState& state, DesignSolveKind kind,
         const bool shellCondenses = StreamRoles::of(m).shellCondenses;
         const double dew = condensingDew(m);
         Single& outlet = shellCondenses ? m.Tplasto : m.Ttrubo;
-        if (dew >= k::dewPointKnownFrom && heldBelow(dew, outlet)) {
+        if (condensingDewFound(m) && heldBelow(dew, outlet)) {
             result.outletLowered = m.IPOM(shellCondenses ? 5 : 4) == 0;
             outlet = dew;
         }
@@ -132,7 +133,18 @@ DesignSolveResult designSolve(ProgramState& state, DesignSolveKind kind,
     }
     vectorFromFields(m);
     m.FyzVlast();
-    if (beforeNewton && !beforeNewton()) return result;
+    // Knowns that admit no physical design say so before anything is solved: whatever the
+    // estimates, the answer is the same.
+    std::optional<QuietPropertyBoxes> quiet;
+    quiet.emplace(m);
+    {
+        VArray knowns(0, k::lastVariable);
+        for (int16_t i = 1; i <= k::lastVariable; ++i)
+            knowns(i) = m.xx(i);
+        result.impossible = impossibleDesign(m, DesignLimits::of(state), knowns);
+    }
+    quiet.reset();
+    if (beforeNewton && !beforeNewton(result)) return result;
 
     TARMMORV& condenser = state.Kondenzator();
     condenser.he(state.VymenikRef());
@@ -146,20 +158,32 @@ DesignSolveResult designSolve(ProgramState& state, DesignSolveKind kind,
     }
     const VArray start = state.VektorX;
     RecordingResiduals f(condenser);
+    f.unknowns({state.Nezname(1).toLong(), state.Nezname(2).toLong(), state.Nezname(3).toLong()});
     result.status = DesignSolveStatus::Solved;
-    std::optional<QuietPropertyBoxes> quiet;
     quiet.emplace(m);
     // A run-time error at an iterate (the property library's at a temperature far from the
     // task's, an overflow) ends this try only: the search goes on from the estimates.
     std::exception_ptr error;
-    try {
-        result.iterations = designNewton(state, f, result.control, result.ID);
-    } catch (const platform::RunTimeError&) {
-        error = std::current_exception();
+    if (result.impossible) {
+        // Proven: nothing to look for; the residuals are those of the estimates.
         result.iterations = Variant(int16_t{0});
         result.ID = Variant(int16_t{1});
+        result.bound = solutionBound(condenser);
+        try {
+            f.at(state.VektorX);
+        } catch (const platform::RunTimeError&) {
+        }
+    } else {
+        const CoefficientState startState = CoefficientState::of(m);
+        try {
+            result.iterations = designNewton(state, f, result.control, result.ID);
+        } catch (const platform::RunTimeError&) {
+            error = std::current_exception();
+            result.iterations = Variant(int16_t{0});
+            result.ID = Variant(int16_t{1});
+        }
+        searchSolution(state, f, start, startState, result, error, calculation);
     }
-    searchSolution(state, f, start, result, error, calculation);
     quiet.reset();
     const bool converged = result.converged();
 

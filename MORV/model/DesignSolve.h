@@ -12,6 +12,7 @@
 //! run-time error (of the property library, of the arithmetic) ends the solve where it
 //! arises, before the write-back.
 
+#include "MORV/model/BalanceProof.h"
 #include "MORV/model/HeldCoefficients.h"
 #include "MORV/model/ProgramState.h"
 #include "MORV/model/TARMMORV.h"
@@ -147,9 +148,13 @@ struct DesignSolveResult {
     //! No solution was found and the residuals, read again and again at the last point tried,
     //! never settled: the heat-transfer coefficients swing from one reading to the next.
     bool unsettled = false;
-    //! After a singular step, the unknowns that the equations fix no better than to 0.1 K or
-    //! 0.1 %.
+    //! The unknowns that the equations fix no better than to 1 K or 1 %: of a design (a
+    //! calculation's), or after a singular step where none was found.
     std::vector<UnfixedUnknown> unfixed;
+    //! (A calculation's design) how far each of the three unknowns may move while the residuals
+    //! stay within the bound, named or not: two presses that both satisfy the equations give values
+    //! no further apart than twice its band.
+    std::vector<UnfixedUnknown> bands;
     //! (Calculation) The condensing stream's outlet, a known quantity, lay above its dew point
     //! and was lowered to it before the solve.
     bool outletLowered = false;
@@ -200,8 +205,8 @@ struct DesignSolveResult {
 //! stream's bubble and dew point is asked of the property library once (`FixedBoilingPoints`): they depend
 //! only on the pressure and composition. The program computes the properties once before (after loading a
 //! task or entering a composition, with `Kondenzator.FyzVlast`), which gives step 2 its dew point.
-MORVMODEL_EXPORT DesignSolveResult designSolve(ProgramState& state,
-                                               DesignSolveKind kind = DesignSolveKind::Calculation,
-                                               const std::function<bool()>& beforeNewton = {});
+MORVMODEL_EXPORT DesignSolveResult
+designSolve(ProgramState& state, DesignSolveKind kind = DesignSolveKind::Calculation,
+            const std::function<bool(const DesignSolveResult&)>& beforeNewton = {});
 
 } // namespace morv

@@ -244,69 +244,6 @@ HeldStep balanceStep(const TARMST& m, const HeldValues& h, const StreamRoles& r,
     return {HeldOutcome::Moved, clamped};
 }
 
-std::optional<ImpossibleBalance> impossibleBalance(const TARMST& m, const HeldValues& h, const StreamRoles& r,
-                                                   const VArray& x) {
-    const auto unknown = [&](int32_t i) { return m.IPOM(static_cast<int16_t>(i - 1)) == 1; };
-    const auto at = [&](int32_t i) { return x(i).toDouble(); };
-    const bool uFlowC = unknown(r.coolantFlow), uInC = unknown(r.coolantIn), uOutC = unknown(r.coolantOut);
-    const bool uFlowV = unknown(r.vapourFlow), uInV = unknown(r.vapourIn), uOutV = unknown(r.vapourOut);
-    const bool uDuty = unknown(7);
-    const int coolantSide = int(uFlowC) + int(uInC) + int(uOutC);
-    const int vapourSide = int(uFlowV) + int(uInV) + int(uOutV);
-    const double dew = h.dew;
-    const double W = at(r.coolantFlow) * h.cpCoolant, cIn = at(r.coolantIn), cOut = at(r.coolantOut);
-    const double vFlow = at(r.vapourFlow), vIn = at(r.vapourIn), vOut = at(r.vapourOut);
-    // The duty the balances carry where it is known or fixed by a balance without unknowns.
-    std::optional<double> duty;
-    if (!uDuty)
-        duty = k::dutyScale * at(7);
-    else if (coolantSide == 0)
-        duty = W * (cOut - cIn);
-    else if (vapourSide == 0)
-        duty = vFlow * h.vapourHeat(vIn, vOut);
-    if (!duty || !(*duty > 0.0)) return std::nullopt;
-    const double Q = *duty;
-
-    // The condensing stream's balance with its one unknown: the heat it can give at the bounds.
-    if (vapourSide == 1 && vFlow > 0.0 && h.cpVapour > 0.0 && h.cpCondensate > 0.0) {
-        if (uOutV) {
-            // Condensed whole at the dew point, at the least; cooled to the coolant's inlet, at most.
-            const double least = vFlow * (h.latent + h.cpVapour * (vIn - dew));
-            if (Q < least) return ImpossibleBalance{HeldShortfall::NotCondensed, Q, least, dew, dew};
-            if (!uInC) {
-                const double most = least + vFlow * h.cpCondensate * (dew - cIn);
-                if (Q > most)
-                    return ImpossibleBalance{HeldShortfall::ColdEnd, Q, most, cIn,
-                                             dew - (Q / vFlow - h.latent - h.cpVapour * (vIn - dew)) /
-                                                       h.cpCondensate};
-            }
-        } else if (uInV) {
-            const double least = vFlow * (h.latent + h.cpCondensate * std::max(0.0, dew - vOut));
-            if (Q < least)
-                return ImpossibleBalance{HeldShortfall::VapourBelowDew,
-                                         Q,
-                                         least,
-                                         dew,
-                                         dew + (Q / vFlow - least / vFlow) / h.cpVapour,
-                                         std::min(vOut, dew)};
-        }
-    }
-    // The coolant's balance with its one unknown.
-    if (coolantSide == 1 && h.cpCoolant > 0.0) {
-        if (uOutC && W > 0.0) {
-            const double out = cIn + Q / W;
-            if (!(out < dew))
-                return ImpossibleBalance{HeldShortfall::CoolantAtCondensing, Q, W * (dew - cIn), dew, out};
-        } else if (uInC && W > 0.0 && !uOutV) {
-            const double in = cOut - Q / W;
-            if (in > vOut) return ImpossibleBalance{HeldShortfall::ColdEnd, Q, W * (cOut - vOut), vOut, in};
-        } else if (uFlowC && !(cOut > cIn)) {
-            return ImpossibleBalance{HeldShortfall::CoolantNotHeated, Q, 0.0, cIn, cOut};
-        }
-    }
-    return std::nullopt;
-}
-
 HeldJacobian heldJacobian(const HeldValues& h, const StreamRoles& r, const VArray& x) {
     const auto at = [&](int32_t i) { return x(i).toDouble(); };
     const double dew = h.dew;

@@ -67,6 +67,11 @@ enum class HeldShortfall {
     ColdEnd,             //!< the condensate would have to leave colder than the coolant enters
     VapourTooHot, //!< the vapour would have to enter hotter than `k::heldInletRange` above its dew point
     NotPositive,  //!< a flow, the duty or the length would have to be 0 or less
+    // Reasons that only the proof from the known quantities gives (BalanceProof.h):
+    CoolantAtBoiling,  //!< the coolant would have to leave at or above its bubble point
+    CoolantShort,      //!< the coolant takes up less heat than the vapour gives at the least
+    KnownTemperatures, //!< the known temperatures alone break a condition of a design
+    OutsideModel,      //!< the known vapour's inlet lies outside the model's validity
 };
 
 //! A step's outcome. A step that moved can still have met a physical bound of the condensing
@@ -81,26 +86,6 @@ struct HeldStep {
 //! last evaluation, whose knowns it reads); the unknowns are written only when the step moves.
 MORVMODEL_EXPORT HeldStep heldStep(const TARMST& m, const HeldValues& h, const StreamRoles& roles,
                                    platform::VArray& x);
-
-//! A balance that no value of its unknown satisfies physically, whatever the other unknowns: the
-//! condition it would break and the values that show it.
-struct ImpossibleBalance {
-    HeldShortfall shortfall = HeldShortfall::None;
-    double duty = 0.0;    //!< the duty the balance must carry [W]
-    double limit = 0.0;   //!< the heat the stream can give (or the coolant can take) at the bound [W]
-    double bound = 0.0;   //!< the temperature of the bound [°C]: the dew point, the coolant's inlet, ...
-    double reached = 0.0; //!< the temperature the balance would need [°C]
-    double outlet = 0.0;  //!< the condensate's outlet the limit cools it to [°C]
-};
-
-//! Where a balance holds one unknown of its stream and its duty is known, or fixed by the other
-//! balance holding no unknown, that balance alone decides whether a physical value of its unknown
-//! exists: the condensing stream must enter at its dew point or above and leave at it or below,
-//! no colder than the coolant enters; the coolant must leave below the condensing temperature and
-//! warmer than it enters, and enter no warmer than the condensate leaves. The first such balance
-//! with no physical value, with the properties of the last evaluation held; nothing otherwise.
-MORVMODEL_EXPORT std::optional<ImpossibleBalance>
-impossibleBalance(const TARMST& m, const HeldValues& h, const StreamRoles& roles, const platform::VArray& x);
 
 //! The derivatives dF_e / dx_i of the three held equations [W per unit of x_i] at x, e = 0 to 2
 //! (the tube's balance, the shell's, the rate equation), i = 1 to 8 (the positions of the vector;

@@ -187,14 +187,13 @@ inline constexpr double sameShare = 5e-4;
 //! The tolerance of a Newton solve once more from a converged point whose residuals lie above
 //! the bound, as a part of the first solve's [-].
 inline constexpr double finerTolerance = 0.1;
-//! The step by which an unknown is moved to tell whether the equations depend on it, as a part
-//! of its value [-], and at least [its unit].
-inline constexpr double unfixedStep = 0.01;
-inline constexpr double unfixedFloor = 1e-3;
-//! How closely the equations must fix an unknown: a temperature [K], any other as a part of its
-//! value [-].
-inline constexpr double fixedTemperature = 0.1;
-inline constexpr double fixedShare = 1e-3;
+//! How closely the equations must fix an unknown not to be named: a temperature [K], any other as
+//! a part of its value [-].
+inline constexpr double fixedTemperature = 1.0;
+inline constexpr double fixedShare = 1e-2;
+//! A band beyond these says that the equations do not fix the unknown at all [K, -].
+inline constexpr double unfixedTemperature = 1000.0;
+inline constexpr double unfixedShare = 10.0;
 //! A reading's change from the one before, times this, bounds what the residuals may still
 //! move while the coefficients settle (readings that contract by a factor of 0.9 or less) [-].
 inline constexpr double settleDrift = 10.0;

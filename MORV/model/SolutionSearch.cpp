@@ -27,7 +27,35 @@ double largestShare(const Residuals& F, const VArray& x) {
     return worst / std::fabs(k::dutyScale * x(7).toDouble());
 }
 
+//! The fields of the exchanger model and of the condensation model as a reading left them, to be
+//! put back after evaluations elsewhere.
+class ModelSnapshot {
+public:
+    ModelSnapshot(TARMST& m, TARMMORV& condenser)
+        : m_m(m), m_condenser(condenser), m_exchanger(m.fieldCopy()), m_kept(condenser.fieldCopy()) {}
+    void restore() const {
+        m_m.restoreFields(*m_exchanger);
+        m_condenser.restoreFields(*m_kept);
+    }
+
+private:
+    TARMST& m_m;
+    TARMMORV& m_condenser;
+    std::unique_ptr<TARMST> m_exchanger;
+    std::unique_ptr<TARMMORV> m_kept;
+};
+
 } // namespace
+
+CoefficientState CoefficientState::of(const TARMST& m) {
+    return {m.Alfai, m.Alfao, m.Kprostup};
+}
+
+void CoefficientState::restore(TARMST& m) const {
+    m.Alfai = Alfai;
+    m.Alfao = Alfao;
+    m.Kprostup = Kprostup;
+}
 
 void RecordingResiduals::newSolve() {
     m_haveBase = false;
@@ -36,18 +64,12 @@ void RecordingResiduals::newSolve() {
 }
 
 void RecordingResiduals::Fun(VArray& X, VArray& F, Variant& n, VArray& z) {
-    // The Newton method's own solve reads each evaluation as it is.
-    if (!m_keep && m_settle == Settle::None && !m_keepBest && !m_watch) {
-        m_condenser.FUN(X, F, n, z);
-        m_last = m_condenser.lastResiduals();
-        if (!m_first) m_first = m_last;
-        return;
-    }
     // A point of the difference Jacobian moves one unknown off the point stepped to last; every
     // other point is an iterate.
     int moved = 0;
+    int32_t movedAt = 0;
     for (int32_t i = 1; i <= k::mainQuantities; ++i)
-        if (!m_haveBase || X(i).toDouble() != m_base[size_t(i)]) ++moved;
+        if (!m_haveBase || X(i).toDouble() != m_base[size_t(i)]) ++moved, movedAt = i;
     const bool iterate = m_single || moved != 1;
     if (iterate) {
         if (m_keep) m_keep(X);
@@ -58,8 +80,14 @@ void RecordingResiduals::Fun(VArray& X, VArray& F, Variant& n, VArray& z) {
     m_condenser.FUN(X, F, n, z);
     m_last = m_condenser.lastResiduals();
     if (!m_first) m_first = m_last;
+    // The Newton method's own solve reads each evaluation as it is.
+    if (!m_keep && m_settle == Settle::None && !m_keepBest && !m_watch) {
+        record(X, iterate, movedAt);
+        return;
+    }
     if (!iterate) {
         if (m_settle == Settle::Each) settleReadings(F, X);
+        record(X, iterate, movedAt);
         return;
     }
     // Only a point with positive flows, duty and length can stand for a design.
@@ -72,6 +100,7 @@ void RecordingResiduals::Fun(VArray& X, VArray& F, Variant& n, VArray& z) {
         }
     }
     if (m_settle != Settle::None) settleReadings(F, X);
+    record(X, iterate, movedAt);
     // A watched solve whose iterates no longer bring its residuals down is given up.
     if (m_watch) {
         const double w = largestShare(m_last, X);
@@ -82,6 +111,25 @@ void RecordingResiduals::Fun(VArray& X, VArray& F, Variant& n, VArray& z) {
             throw Stalled{};
         }
     }
+}
+
+void RecordingResiduals::record(const VArray& X, bool iterate, int32_t moved) {
+    if (iterate) {
+        m_reading.base = m_base;
+        m_readingBase = m_last;
+        m_readingHas = {};
+        return;
+    }
+    size_t column = 0;
+    while (column < m_unknowns.size() && m_unknowns[column] != moved)
+        ++column;
+    if (column == m_unknowns.size()) return;
+    const double h = X(moved).toDouble() - m_reading.base[size_t(moved)];
+    if (!(h != 0.0)) return;
+    for (size_t e = 0; e < m_last.size(); ++e)
+        m_reading.dF[e][column] = (m_last[e] - m_readingBase[e]) / h;
+    m_readingHas[column] = true;
+    if (m_readingHas[0] && m_readingHas[1] && m_readingHas[2]) m_jacobian = m_reading;
 }
 
 void RecordingResiduals::settleReadings(VArray& F, const VArray& X) {
@@ -359,8 +407,7 @@ public:
         if (ends.empty()) return std::nullopt;
 
         // The model as the accepted reading left it, for when nothing shorter is found.
-        const std::unique_ptr<TARMST> exchanger = m_m.fieldCopy();
-        const std::unique_ptr<TARMMORV> kept = condenser.fieldCopy();
+        const ModelSnapshot reading(m_m, condenser);
         double best = accepted;
         for (double step : ends) {
             const double top = step * (1.0 - k::belowStep);
@@ -393,8 +440,7 @@ public:
             Reading r;
             if (test(std::nullopt, &r) == Verdict::Within && !designBreach(m_state, m_x, m_limits)) return r;
         }
-        m_m.restoreFields(*exchanger);
-        condenser.restoreFields(*kept);
+        reading.restore();
         m_x(8) = Variant(accepted);
         return std::nullopt;
     }
@@ -415,10 +461,11 @@ namespace {
 //! The search for a design after the Newton method of a design solve, as the list of its tries.
 class DesignSearch {
 public:
-    DesignSearch(ProgramState& state, RecordingResiduals& f, const VArray& start, DesignSolveResult& result,
-                 std::exception_ptr firstError, bool preferEstimates)
+    DesignSearch(ProgramState& state, RecordingResiduals& f, const VArray& start,
+                 const CoefficientState& startState, DesignSolveResult& result, std::exception_ptr firstError,
+                 bool preferEstimates)
         : m_state(state), m_f(f), m_m(state.Vymenik()), m_condenser(state.Kondenzator()), m_x(state.VektorX),
-          m_start(start), m_result(result), m_firstError(std::move(firstError)),
+          m_start(start), m_startState(startState), m_result(result), m_firstError(std::move(firstError)),
           m_preferEstimates(preferEstimates), m_limits(DesignLimits::of(state)),
           m_reader(state, f, m_limits) {
         m_result.bound = m_limits.bound;
@@ -445,6 +492,7 @@ private:
     //! design on every press.
     bool newtonPoint() {
         m_returned = m_x;
+        m_firstJacobian = m_f.lastJacobian();
         m_returnedSingular = !m_firstError && m_result.ID == singularID;
         Reading r;
         if (m_firstError || !holds(lastOfNewton(), r)) {
@@ -471,7 +519,7 @@ private:
     //! values: a result calculated again is a design already.
     bool estimates() {
         if (m_triedStart) return false;
-        m_x = m_start;
+        fromEstimates();
         Reading r;
         return holds(std::nullopt, r) && accept(r);
     }
@@ -495,7 +543,7 @@ private:
     //! part, until the residuals hold or stop falling; then the Newton method from the best point,
     //! its iterates kept inside the region.
     bool heldSubstitution() {
-        m_x = m_start;
+        fromEstimates();
         intoPhysicalRegion(m_state, m_x, m_limits);
         const StreamRoles roles = StreamRoles::of(m_m);
         std::optional<VArray> best;
@@ -543,7 +591,7 @@ private:
     //! The Newton method from the estimates moved into the physical region, every iterate kept
     //! there.
     bool keptInside() {
-        m_x = m_start;
+        fromEstimates();
         intoPhysicalRegion(m_state, m_x, m_limits);
         return newtonInside(searchControl());
     }
@@ -555,7 +603,10 @@ private:
     bool finerNewton() {
         SolveControl finer = m_result.control;
         finer.Eps = finer.Eps * k::finerTolerance;
-        m_x = m_returnedHolds ? m_returned : m_start;
+        if (m_returnedHolds)
+            m_x = m_returned;
+        else
+            fromEstimates();
         m_f.settle(RecordingResiduals::Settle::Iterates);
         const bool solved = newton(finer);
         m_f.settle(RecordingResiduals::Settle::None);
@@ -651,7 +702,7 @@ private:
     //! The rate equation solved on the unknown at position u alone, from its estimate moved into
     //! the physical region.
     bool rateOnOneUnknown(int32_t u, const StreamRoles& roles) {
-        m_x = m_start;
+        fromEstimates();
         intoPhysicalRegion(m_state, m_x, m_limits);
         const bool temperature = isTemperature(u);
         const double dew = condensingDew(m_m);
@@ -788,7 +839,7 @@ private:
         int16_t n = 0;
         for (int32_t kk = 1; kk <= k::equations; ++kk)
             if (m_state.Nezname(kk).toLong() != k::mainQuantities) positions(++n) = m_state.Nezname(kk);
-        m_x = m_start;
+        fromEstimates();
         intoPhysicalRegion(m_state, m_x, m_limits);
         BalancesOnly balances(m_f);
         m_f.keepInside([this](VArray& v) { intoPhysicalRegion(m_state, v, m_limits); });
@@ -836,13 +887,10 @@ private:
     //! found nothing.
     void noDesign() {
         if (!m_lastGood) {
-            // No point of the search could be evaluated: a balance that shows that no physical
-            // design exists, with the properties of the estimates, or else the error is the reason.
+            // No point of the search could be evaluated: the error is the reason.
             m_result.satisfied = false;
             m_result.ID = Variant(int16_t{1});
             m_x = m_start;
-            m_result.impossible = impossibleBalance(m_m, HeldValues::of(m_m, m_condenser, m_limits.roles),
-                                                    m_limits.roles, m_start);
             if (m_firstError) {
                 try {
                     std::rethrow_exception(m_firstError);
@@ -861,9 +909,6 @@ private:
         Reading r;
         try {
             r.F = m_f.at(m_x);
-            // A balance that alone shows that no physical design exists, with the properties there.
-            m_result.impossible =
-                impossibleBalance(m_m, HeldValues::of(m_m, m_condenser, m_limits.roles), m_limits.roles, m_x);
         } catch (const platform::RunTimeError&) {
         }
         m_result.residual = largest(r.F);
@@ -875,6 +920,15 @@ private:
     }
 
     // ---- Helpers -----------------------------------------------------------------------------
+
+    using Matrix3 = std::array<std::array<double, 3>, 3>;
+
+    //! The vector at the estimates and the coefficients as the first Newton solve started from
+    //! them: a try from the estimates starts from its own state, not from what a try before left.
+    void fromEstimates() {
+        m_x = m_start;
+        m_startState.restore(m_m);
+    }
 
     bool unknown(int32_t i) const { return m_m.IPOM(StreamRoles::flag(i)) == 1; }
 
@@ -944,14 +998,32 @@ private:
         m_result.satisfied = true;
         m_result.breach.clear();
         m_result.residual = largest(r.F);
-        Residuals F = r.F;
         if (unknown(8))
-            if (const std::optional<Reading> shorter = m_reader.shortest()) {
+            if (const std::optional<Reading> shorter = m_reader.shortest())
                 m_result.residual = largest(shorter->F);
-                F = shorter->F;
-            }
-        if (m_preferEstimates) nameWhatTheNextPressMoves(F);
+        if (m_preferEstimates) nameLooseUnknowns();
+        settleClaim();
         return true;
+    }
+
+    //! The residual a design claims, read at it until the coefficients no longer move: the
+    //! acceptance's reading stops as soon as it is clear, which from coefficients far from settled
+    //! can lie a part of its drift away from where the readings end.
+    void settleClaim() {
+        const double floor = k::settleFloor * std::fabs(k::dutyScale * m_x(7).toDouble());
+        try {
+            Residuals before = m_f.again();
+            for (int reading = 1; reading < k::settleReadings; ++reading) {
+                const Residuals& now = m_f.again();
+                double change = 0.0;
+                for (size_t e = 0; e < now.size(); ++e)
+                    change = std::max(change, std::fabs(now[e] - before[e]));
+                before = now;
+                if (change <= floor) break;
+            }
+            m_result.residual = largest(before);
+        } catch (const platform::RunTimeError&) {
+        }
     }
 
     //! The design in the vector, read as r, moved by Newton steps of the equations with the
@@ -1104,61 +1176,146 @@ private:
         return found.has_value();
     }
 
-    //! A calculation's design as the window shows it is the next press's start. Where the
-    //! display's rounding of its unknowns may carry its residuals beyond the bound (by the
-    //! derivatives of the held equations), each unknown is named that the equations fix no better
-    //! than to 0.1 K or 0.1 %: with the residuals free within the bound it may move by the bound
-    //! times the row of the inverse derivatives, which a press from the design as shown may use.
-    //! Where the held equations leave two unknowns to one balance, the design as shown is read
-    //! instead, and the unknowns the next press moves are named with how far they move. The vector
-    //! and the model end at the design, read as F.
-    void nameWhatTheNextPressMoves(const Residuals& F) {
-        const VArray design = m_x;
-        const VArray shown = asShown(design);
-        const HeldJacobian J =
-            heldJacobian(HeldValues::of(m_m, m_condenser, m_limits.roles), m_limits.roles, design);
-        const double b = m_reader.bound();
-        bool steady = true;
-        for (size_t e = 0; e < F.size(); ++e) {
-            double change = 0.0;
-            for (int32_t i = 1; i <= k::mainQuantities; ++i)
-                if (unknown(i))
-                    change += std::fabs(J[e][size_t(i)] * (shown(i).toDouble() - design(i).toDouble()));
-            steady = steady && std::fabs(F[e]) + 2.0 * change <= k::comfortable * b;
-        }
-        if (steady) return;
-        // The derivatives in the three unknowns, inverted.
+    //! A calculation's design names every unknown that the equations fix no better than to 0.1 K
+    //! or 0.1 %, with how far it may move while the residuals change by no more than the bound: the
+    //! bound times the row of the inverse derivatives in the unknowns. The derivatives are the last
+    //! Jacobian of the Newton method where it was read near the design, else differences at the
+    //! design itself. An unknown that no equation fixes (the derivatives singular along it, or a
+    //! band beyond any physical range) is said so and kept at its estimate where the design holds
+    //! there too. The vector and the model end at the design.
+    void nameLooseUnknowns() {
         const std::array<int32_t, 3> at = unknownPositions();
-        if (const std::optional<Matrix3> inverse = inverted(columns(J, at))) {
-            for (size_t j = 0; j < 3; ++j) {
-                double band = 0.0;
+        const VArray design = m_x;
+        std::optional<Matrix3> J = jacobianNear(m_f.lastJacobian(), design, at);
+        if (!J) J = differenceJacobian(at);
+        if (!J) return;
+        const std::array<double, 3> bands = bandsFrom(*J, at, design);
+        m_result.bands.clear();
+        for (size_t j = 0; j < 3; ++j) {
+            const double value = std::fabs(design(at[j]).toDouble());
+            m_result.bands.push_back(
+                {StreamRoles::flag(at[j]), isTemperature(at[j]) ? bands[j] : bands[j] / value, false});
+            nameIfLoose(at[j], bands[j], design);
+        }
+        keepUnfixedAtEstimates();
+    }
+
+    //! How far each unknown may move [its unit] while the residuals, whose derivatives in the
+    //! unknowns are J, change by no more than the bound: the bound times the row of the inverse;
+    //! infinite along a direction J leaves free.
+    std::array<double, 3> bandsFrom(const Matrix3& J, const std::array<int32_t, 3>& at,
+                                    const VArray& point) const {
+        const double b = m_reader.bound();
+        std::array<double, 3> bands{};
+        if (const std::optional<Matrix3> inverse = inverted(J)) {
+            for (size_t j = 0; j < 3; ++j)
                 for (size_t e = 0; e < 3; ++e)
-                    band += b * std::fabs((*inverse)[j][e]);
-                nameIfLoose(at[j], band, design);
-            }
-            return;
+                    bands[j] += b * std::fabs((*inverse)[j][e]);
+            return bands;
         }
-        const Variant iterations = m_result.iterations;
-        Reading r;
-        m_x = shown;
-        if (!holds(std::nullopt, r)) {
-            // The next press: the Newton method from the design as shown, then the nearest point on
-            // the way to its result.
-            m_x = shown;
-            Variant ID;
-            try {
-                designNewton(m_state, m_f, searchControl(), ID);
-                const VArray newtonPoint = m_x;
-                if (holds(lastOfNewton(), r) && wayPoint(shown, newtonPoint))
-                    for (int32_t i = 1; i <= k::mainQuantities; ++i)
-                        if (unknown(i))
-                            nameIfLoose(i, std::fabs(m_x(i).toDouble() - design(i).toDouble()), design);
-            } catch (const platform::RunTimeError&) {
-            }
+        // The free direction in kelvins and in parts of each other unknown's value, so that the
+        // unknowns compare alike whatever their units.
+        Matrix3 scaled = J;
+        for (size_t j = 0; j < 3; ++j) {
+            const double unit = isTemperature(at[j]) ? 1.0 : std::fabs(point(at[j]).toDouble());
+            for (size_t e = 0; e < 3; ++e)
+                scaled[e][j] *= unit > 0.0 ? unit : 1.0;
         }
-        m_result.iterations = iterations;
+        const std::array<double, 3> free = nullDirection(scaled);
+        double largest = 0.0;
+        for (double v : free)
+            largest = std::max(largest, std::fabs(v));
+        for (size_t j = 0; j < 3; ++j)
+            bands[j] = std::fabs(free[j]) > 1e-3 * largest ? infinite : 0.0;
+        return bands;
+    }
+
+    //! A Jacobian of the Newton method, where its base lies near the point: each unknown within
+    //! 1 K or 2 %.
+    static std::optional<Matrix3> jacobianNear(const std::optional<RecordingResiduals::Jacobian>& J,
+                                               const VArray& point, const std::array<int32_t, 3>& at) {
+        if (!J) return std::nullopt;
+        for (int32_t i : at) {
+            const double d = std::fabs(J->base[size_t(i)] - point(i).toDouble());
+            if (!(d <= (isTemperature(i) ? 1.0 : 0.02 * std::fabs(point(i).toDouble())))) return std::nullopt;
+        }
+        return J->dF;
+    }
+
+    //! Forward differences of the residuals at the design in the vector, as the Newton method takes
+    //! them (a step of 1 % of an unknown, at least 1e-4); the model as the design's reading left it
+    //! afterwards. Nothing where the model cannot be evaluated.
+    std::optional<Matrix3> differenceJacobian(const std::array<int32_t, 3>& at) {
+        const VArray design = m_x;
+        // The model as the design's reading left it, put back afterwards.
+        const ModelSnapshot reading(m_m, m_condenser);
+        Matrix3 J{};
+        bool evaluated = true;
+        try {
+            const Residuals base = m_f.at(m_x);
+            for (size_t j = 0; j < 3; ++j) {
+                const double x = design(at[j]).toDouble();
+                const double h = std::max(0.01 * std::fabs(x), 1e-4);
+                m_x(at[j]) = Variant(x + h);
+                const Residuals moved = m_f.at(m_x);
+                m_x(at[j]) = design(at[j]);
+                for (size_t e = 0; e < 3; ++e)
+                    J[e][j] = (moved[e] - base[e]) / h;
+            }
+        } catch (const platform::RunTimeError&) {
+            evaluated = false;
+        }
         m_x = design;
-        holds(std::nullopt, r);
+        reading.restore();
+        if (!evaluated) return std::nullopt;
+        return J;
+    }
+
+    //! A direction along which the derivatives J do not change the residuals: the cross product of
+    //! the two rows that span the most.
+    static std::array<double, 3> nullDirection(const Matrix3& J) {
+        const auto cross = [](const std::array<double, 3>& a, const std::array<double, 3>& b) {
+            return std::array<double, 3>{a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2],
+                                         a[0] * b[1] - a[1] * b[0]};
+        };
+        std::array<double, 3> best{};
+        double bestNorm = -1.0;
+        for (size_t a = 0; a < 3; ++a)
+            for (size_t c = a + 1; c < 3; ++c) {
+                const std::array<double, 3> v = cross(J[a], J[c]);
+                const double norm = std::hypot(v[0], v[1], v[2]);
+                if (norm > bestNorm) bestNorm = norm, best = v;
+            }
+        if (bestNorm > 0.0) return best;
+        // Rows all along one line (or zero): every unknown that no row holds is free.
+        std::array<double, 3> free{};
+        for (size_t j = 0; j < 3; ++j)
+            free[j] = J[0][j] == 0.0 && J[1][j] == 0.0 && J[2][j] == 0.0 ? 1.0 : 0.0;
+        return free;
+    }
+
+    //! Each named unknown that the equations do not fix at all goes back to its estimate, where
+    //! the design holds there too; the model ends read at the design kept.
+    void keepUnfixedAtEstimates() {
+        for (UnfixedUnknown& u : m_result.unfixed) {
+            if (std::isfinite(u.band)) continue;
+            const int32_t i = u.index + 1;
+            if (m_x(i).toDouble() == m_start(i).toDouble()) {
+                u.kept = true;
+                continue;
+            }
+            const VArray design = m_x;
+            const ModelSnapshot reading(m_m, m_condenser);
+            m_x(i) = m_start(i);
+            Reading r;
+            if (holds(std::nullopt, r)) {
+                u.kept = true;
+                m_result.residual = largest(r.F);
+                continue;
+            }
+            m_x = design;
+            reading.restore();
+        }
     }
 
     //! The unknown at position i of the design may move by band [its unit]: named unless that is
@@ -1167,12 +1324,16 @@ private:
         const bool temperature = isTemperature(i);
         const double value = std::fabs(design(i).toDouble());
         if (!(temperature ? band > k::fixedTemperature : band > k::fixedShare * value)) return;
-        for (const UnfixedUnknown& u : m_result.unfixed)
-            if (u.index == StreamRoles::flag(i)) return;
-        m_result.unfixed.push_back({StreamRoles::flag(i), temperature ? band : band / value, false});
+        double named = temperature ? band : band / value;
+        // A band beyond any physical range says that the equations do not fix the unknown.
+        if (!(named <= (temperature ? k::unfixedTemperature : k::unfixedShare))) named = infinite;
+        for (UnfixedUnknown& u : m_result.unfixed)
+            if (u.index == StreamRoles::flag(i)) {
+                u.band = std::max(u.band, named);
+                return;
+            }
+        m_result.unfixed.push_back({StreamRoles::flag(i), named, false});
     }
-
-    using Matrix3 = std::array<std::array<double, 3>, 3>;
 
     //! The positions of the three unknowns in the vector, in the order of the solve.
     std::array<int32_t, 3> unknownPositions() const {
@@ -1279,24 +1440,13 @@ private:
     //! Newton solve stopped at.
     void singularUnknowns() {
         m_x = m_returned;
-        try {
-            const Residuals at = m_f.at(m_x);
-            const double b = m_reader.bound();
-            for (int32_t kk = 1; kk <= k::equations; ++kk) {
-                const int32_t i = m_state.Nezname(kk).toLong();
-                const Variant kept = m_x(i);
-                const double value = kept.toDouble();
-                const double step = std::max(k::unfixedStep * std::fabs(value), k::unfixedFloor);
-                m_x(i) = Variant(value + step);
-                const Residuals moved = m_f.at(m_x);
-                m_x(i) = kept;
-                double change = 0.0;
-                for (size_t e = 0; e < at.size(); ++e)
-                    change = std::max(change, std::fabs(moved[e] - at[e]));
-                nameIfLoose(i, change > 0.0 ? b * step / change : infinite, m_x);
-            }
-        } catch (const platform::RunTimeError&) {
-        }
+        const std::array<int32_t, 3> at = unknownPositions();
+        std::optional<Matrix3> J = jacobianNear(m_firstJacobian, m_returned, at);
+        if (!J) J = differenceJacobian(at);
+        if (!J) return;
+        const std::array<double, 3> bands = bandsFrom(*J, at, m_x);
+        for (size_t j = 0; j < 3; ++j)
+            nameIfLoose(at[j], bands[j], m_x);
     }
 
     static inline const Variant convergedID{int16_t{0}};
@@ -1308,6 +1458,7 @@ private:
     TARMMORV& m_condenser;
     VArray& m_x;
     const VArray& m_start;
+    const CoefficientState& m_startState;
     DesignSolveResult& m_result;
     std::exception_ptr m_firstError;
     const bool m_preferEstimates;
@@ -1318,6 +1469,8 @@ private:
     //! it stopped at a singular step.
     VArray m_returned;
     bool m_returnedHolds = false, m_returnedSingular = false;
+    //! The last Jacobian of the first Newton solve, at the point it returned.
+    std::optional<RecordingResiduals::Jacobian> m_firstJacobian;
     //! The estimates were read settled.
     bool m_triedStart = false;
     //! The first breach met, for the report of a search that finds nothing.
@@ -1331,8 +1484,9 @@ private:
 } // namespace
 
 void searchSolution(ProgramState& state, RecordingResiduals& f, const VArray& start,
-                    DesignSolveResult& result, std::exception_ptr firstError, bool preferEstimates) {
-    DesignSearch(state, f, start, result, std::move(firstError), preferEstimates).run();
+                    const CoefficientState& startState, DesignSolveResult& result,
+                    std::exception_ptr firstError, bool preferEstimates) {
+    DesignSearch(state, f, start, startState, result, std::move(firstError), preferEstimates).run();
 }
 
 } // namespace morv

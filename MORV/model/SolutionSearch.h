@@ -97,7 +97,23 @@ public:
     //! The best point evaluated since `keepBest`, when there is one.
     const std::optional<platform::VArray>& best() const noexcept { return m_best; }
 
+    //! The derivatives of the three residuals in the unknowns [W per unit], as a Newton solve's
+    //! difference Jacobian read them: at an iterate (its base) and at one point each that moves
+    //! one unknown off it.
+    struct Jacobian {
+        std::array<double, 9> base{}; //!< the iterate x(1..8)
+        //! dF_e / dx_u for the unknowns in the order of `unknowns`.
+        std::array<std::array<double, 3>, 3> dF{};
+    };
+    //! The positions of the three unknowns, whose columns make a Jacobian complete.
+    void unknowns(const std::array<int32_t, 3>& positions) { m_unknowns = positions; }
+    //! The last complete Jacobian of the Newton solves, when there is one.
+    const std::optional<Jacobian>& lastJacobian() const noexcept { return m_jacobian; }
+
 private:
+    //! Records the evaluation at X, an iterate or a point of a difference Jacobian that moved the
+    //! position `moved` off the iterate, towards the Jacobian.
+    void record(const platform::VArray& X, bool iterate, int32_t moved);
     //! Reads the residuals of the last evaluation, at X, again until they settle.
     void settleReadings(platform::VArray& F, const platform::VArray& X);
 
@@ -119,6 +135,22 @@ private:
     double m_bestWorst = 0.0;
     //! The arrays of the evaluations the search makes, made at its first.
     platform::VArray m_F, m_z;
+    std::array<int32_t, 3> m_unknowns{};
+    //! The Jacobian being read at the last iterate: its base residuals and which columns it has.
+    Jacobian m_reading;
+    Residuals m_readingBase{};
+    std::array<bool, 3> m_readingHas{};
+    std::optional<Jacobian> m_jacobian;
+};
+
+//! The heat-transfer coefficients of the model, from which each evaluation takes its wall
+//! temperatures: what a try of the search that starts from the estimates starts from too.
+struct CoefficientState {
+    platform::Variant Alfai, Alfao;
+    float Kprostup = 0.0f;
+
+    MORVMODEL_EXPORT static CoefficientState of(const TARMST& m);
+    MORVMODEL_EXPORT void restore(TARMST& m) const;
 };
 
 //! The damped Newton method of a design solve on the program's vector `VektorX`, the unknowns
@@ -141,8 +173,10 @@ platform::Variant designNewton(ProgramState& state, RecordingResiduals& f, const
 //! an analysis) estimates that lie close to an accepted point and satisfy the equations and
 //! the physical conditions themselves are given instead of it: a result calculated again stays
 //! as it was.
+//! startState holds the coefficients the first Newton solve started from: every try that starts
+//! from the estimates starts from them again, not from what an earlier try left.
 void searchSolution(ProgramState& state, RecordingResiduals& f, const platform::VArray& start,
-                    DesignSolveResult& result, std::exception_ptr firstError = nullptr,
-                    bool preferEstimates = false);
+                    const CoefficientState& startState, DesignSolveResult& result,
+                    std::exception_ptr firstError = nullptr, bool preferEstimates = false);
 
 } // namespace morv

@@ -173,32 +173,61 @@ const char* stepCause(RateStepCause cause) {
     return "skoková změna modelu";
 }
 
-//! Why a balance has no physical solution, with its values, in one sentence.
+//! Why no physical design exists, with its values, in one sentence.
 std::string impossibleText(const ImpossibleBalance& b) {
-    const auto [reached, bound] = temperatureTexts(b.reached, b.bound);
+    // The temperature reached is quoted only where the model gives one.
+    const bool quoted = std::isfinite(b.reached);
+    const auto [reached, bound] = quoted ? temperatureTexts(b.reached, b.bound)
+                                         : std::pair{std::string(), temperatureTexts(b.bound, b.bound).first};
+    const std::string coldEnd = "; na studeném konci by teplo přecházelo ze studeného proudu do teplého.";
     switch (b.shortfall) {
     case HeldShortfall::NotCondensed:
         return "Převedené teplo " + kilowatts(b.duty) + " je menší než teplo " + kilowatts(b.limit) +
-               ", které páry odevzdají ochlazením na rosný bod " + bound +
+               ", které páry odevzdají nejméně, ochlazením na rosný bod " + bound +
                " a kondenzací; model počítá s úplnou kondenzací par.";
     case HeldShortfall::VapourBelowDew:
         return "Převedené teplo " + kilowatts(b.duty) + " je menší než teplo " + kilowatts(b.limit) +
                ", které páry odevzdají kondenzací při rosném bodu a ochlazením kondenzátu na " +
-               temperatureTexts(b.outlet, b.bound).first + "; páry by musely vstupovat při " + reached +
-               ", pod rosným bodem " + bound + ".";
+               temperatureTexts(b.outlet, b.bound).first +
+               (quoted ? "; páry by musely vstupovat při " + reached + ", pod rosným bodem " + bound + "."
+                       : "; páry vstupující tepleji odevzdají víc.");
     case HeldShortfall::CoolantAtCondensing:
-        return "Chladivo by převedené teplo " + kilowatts(b.duty) + " odvedlo ohřátím na " + reached +
-               ", ne pod teplotou kondenzace " + bound + "; pod ní odvede nejvýše " + kilowatts(b.limit) +
-               ".";
+    case HeldShortfall::CoolantAtBoiling: {
+        const std::string top = b.shortfall == HeldShortfall::CoolantAtBoiling
+                                    ? "bodem varu " + bound + " při svém tlaku"
+                                    : "teplotou kondenzace " + bound;
+        if (quoted)
+            return "Chladivo by převedené teplo " + kilowatts(b.duty) + " odvedlo ohřátím na " + reached +
+                   ", ne pod " + top + "; pod ní odvede nejvýše " + kilowatts(b.limit) + ".";
+        return "Chladivo odvede pod " + top + " nejvýše " + kilowatts(b.limit) +
+               ", méně než převedené teplo " + kilowatts(b.duty) + ".";
+    }
     case HeldShortfall::CoolantNotHeated:
         return "Chladivo vstupuje při " + bound + " a vystupuje při " + reached + ": neohřívá se.";
     case HeldShortfall::ColdEnd:
-        if (b.limit > 0.0 && b.duty > b.limit && b.reached < b.bound)
-            return "Převedené teplo " + kilowatts(b.duty) + " je větší než teplo " + kilowatts(b.limit) +
+        if (!b.ofCoolant)
+            return (b.dutyUnknown ? "Teplo " + kilowatts(b.duty) + ", které chladivo odvede nejméně,"
+                                  : "Převedené teplo " + kilowatts(b.duty)) +
+                   " je větší než teplo " + kilowatts(b.limit) +
                    ", které páry odevzdají i s kondenzátem ochlazeným na vstupní teplotu chladiva " + bound +
-                   "; na studeném konci by teplo přecházelo ze studeného proudu do teplého.";
-        return "Chladivo by muselo vstupovat při " + reached + ", tepleji, než vystupuje kondenzát při " +
-               bound + "; na studeném konci by teplo přecházelo ze studeného proudu do teplého.";
+                   coldEnd;
+        if (quoted)
+            return "Chladivo by muselo vstupovat při " + reached + ", tepleji, než vystupuje kondenzát při " +
+                   bound + coldEnd;
+        return "Chladivo odvede i při vstupu při " + bound + ", při níž vystupuje kondenzát, teplo " +
+               kilowatts(b.limit) + ", víc než " +
+               (b.dutyUnknown ? "teplo " + kilowatts(b.duty) + ", které páry odevzdají"
+                              : "převedené teplo " + kilowatts(b.duty)) +
+               coldEnd;
+    case HeldShortfall::CoolantShort:
+        return "Chladivo odvede nejvýše " + kilowatts(b.duty) + (b.text.empty() ? "" : ", " + b.text) +
+               ", méně než teplo " + kilowatts(b.limit) +
+               ", které páry odevzdají nejméně, ochlazením na rosný bod " + bound +
+               " a kondenzací; chladiva je potřeba nejméně " + platform::format(b.requiredFlow, "#0.0000") +
+               " kg/s.";
+    case HeldShortfall::KnownTemperatures:
+    case HeldShortfall::OutsideModel:
+        return b.text;
     default:
         break;
     }
@@ -211,11 +240,14 @@ std::string unfixedText(const DesignSolveResult& result) {
     std::string lines;
     for (const UnfixedUnknown& u : result.unfixed) {
         const bool temperature = u.index >= 2 && u.index <= 5;
-        lines += analysisListCaption(u.index) + ": může se změnit " +
-                 (std::isfinite(u.band) ? "o " + (temperature ? platform::format(u.band, "#0.000") + " K"
-                                                              : percent(u.band) + " %")
-                                        : std::string("libovolně")) +
-                 ", aniž se rezidua změní o víc, než dovoluje přesnost řešení." + Crlf;
+        if (!std::isfinite(u.band)) {
+            // An unknown no equation fixes has no band to quote.
+            lines += analysisListCaption(u.index) + ": rovnice ji neurčují." + Crlf;
+        } else {
+            lines += analysisListCaption(u.index) + ": může se změnit o " +
+                     (temperature ? platform::format(u.band, "#0.000") + " K" : percent(u.band) + " %") +
+                     ", aniž se rezidua změní o víc, než dovoluje přesnost řešení." + Crlf;
+        }
         if (result.converged() && u.kept) lines += "Neznámá zůstala na svém odhadu." + Crlf;
     }
     return lines;

@@ -2,6 +2,7 @@
 // the display of the results, the pressure drops and the report.
 
 #include "KWELARdll/model/KwelarConstants.h"
+#include "MORV/model/BalanceProof.h"
 #include "MORV/model/DesignConditions.h"
 #include "MORV/model/DesignSolve.h"
 #include "MORV/model/MorvConstants.h"
@@ -204,7 +205,11 @@ void frmHE::cmdVypoc_Click() {
     ProgramState& st = m_state;
     platform::Progress& bar = progress();
     auto end = [&] { bar.setVisible(false); };
-    auto refuse = [&](const std::string& text, int style) { platform::msgBox(text, style, "MORV"); };
+    // No bar stays behind a message or a question.
+    auto refuse = [&](const std::string& text, int style) {
+        end();
+        platform::msgBox(text, style, "MORV");
+    };
     // Every return before `run.solved` ends the run as a stop.
     CalculationRun run(*this, bar);
 
@@ -272,8 +277,10 @@ void frmHE::cmdVypoc_Click() {
         }
     }
 
-    if (m.TrbP.toDouble() < 1.0)
-        return refuse("Zkontrolujte, zda bylo zadáno a spočteno složení proudů!", 48);
+    // Compositions entered, a dew point of the condensing stream at its pressure and above a
+    // known inlet of the coolant.
+    if (const std::optional<InputRefusal> refused = compositionRefusal(m))
+        return refuse(refused->text, refused->style);
     bar.setVisible(true);
     bar.setValue(1);
 
@@ -284,30 +291,19 @@ void frmHE::cmdVypoc_Click() {
         // No result of an earlier calculation on view while a question about this one waits; a
         // run that stops shows them again.
         clearResults(*this);
-        result = designSolve(st, DesignSolveKind::Calculation, [&] {
+        result = designSolve(st, DesignSolveKind::Calculation, [&](const DesignSolveResult& proof) {
             if (m.ReP.toDouble() < 0.0) {
                 refuse("Záporné Re v plášti, zajistěte aby Dplast > Nstřed.Dtrubvněj", 16);
                 return false;
             }
-            // The coolant, in the tubes or in the shell, short of the vapour's heat down to its dew
-            // point beyond the precision of the values compared.
-            const double bound = solutionBound(st.Kondenzator());
-            platform::VArray x(0, k::lastVariable);
-            for (int16_t i = 1; i <= k::mainQuantities; ++i)
-                x(i) = m.xx(i);
-            if (const std::optional<CoolingShortfall> s = coolingShortfall(m, x, bound)) {
-                const std::string water = platform::format(s->requiredFlow, "#0.0000");
-                if (s->certain) {
-                    refuse("Zadané množství chladící vody nestačí na zkondenzování!" + Crlf +
-                               "Potřebujete min. " + water + " kg/s vody",
-                           48);
-                    return false;
-                }
-                if (platform::msgBox("Množství chladící vody nestačí na zkondenzování!" + Crlf +
-                                         "Pro daný odhad potřebujete min. " + water + " kg/s vody" + Crlf +
-                                         "Pokračovat přesto ve výpočtu?",
-                                     308, "MORV - odhady") != platform::answer::Yes)
-                    return false;
+            // The known quantities show that the coolant, in the tubes or in the shell, cannot take up
+            // the least heat the vapour gives condensing.
+            if (proof.impossible && proof.impossible->shortfall == HeldShortfall::CoolantShort) {
+                refuse("Zadané množství chladící vody nestačí na zkondenzování!" + Crlf +
+                           "Potřebujete min. " + platform::format(proof.impossible->requiredFlow, "#0.0000") +
+                           " kg/s vody",
+                       48);
+                return false;
             }
             bar.setValue(10);
             lblFix->setText(st.Kondenzator().MetodaP == 4
@@ -321,9 +317,27 @@ void frmHE::cmdVypoc_Click() {
         run.failed();
         return;
     }
-    // Stopped before the solve (the shell's Reynolds number, too little cooling water, or the
-    // user's No): nothing of the starting state is a result, and nothing was solved.
+    // Stopped before the solve (the shell's Reynolds number, too little cooling water): nothing of
+    // the starting state is a result, and nothing was solved.
     if (result.status != DesignSolveStatus::Solved) return;
+    // A solve that found no design from estimates short of cooling water: the user may see its
+    // result or stop, as before the solve. Where a design exists, nothing is asked.
+    if (!result.converged() && !result.impossible) {
+        platform::VArray estimates(0, k::lastVariable);
+        for (int16_t i = 1; i <= k::lastVariable; ++i)
+            estimates(i) = m.xx(i);
+        if (const std::optional<double> water =
+                estimatedCoolantShortfall(m, DesignLimits::of(st), estimates)) {
+            end();
+            if (platform::msgBox("Množství chladící vody nestačí na zkondenzování!" + Crlf +
+                                     "Pro daný odhad potřebujete min. " +
+                                     platform::format(*water, "#0.0000") + " kg/s vody" + Crlf +
+                                     "Pokračovat přesto ve výpočtu?",
+                                 308, "MORV - odhady") != platform::answer::Yes)
+                return;
+            bar.setVisible(true);
+        }
+    }
     bar.setValue(25);
 
     // The solution (or the last iterate) in the window.

@@ -185,17 +185,18 @@ TEST_F(DesignSolve, ConvergesToTheBalancesAndTheRateEquation) {
 
 TEST_F(DesignSolve, CallersCheckComesAfterThePropertiesOfTheFieldsAndCanStopTheSolve) {
     int calls = 0;
-    const morv::DesignSolveResult r = morv::designSolve(program(), DesignSolveKind::Calculation, [&] {
-        ++calls;
-        // The start values, the vector and the properties at the fields' temperatures.
-        EXPECT_EQ(he().Alfai.toDouble(), 180.0);
-        EXPECT_EQ(he().xx(1).toDouble(), 50.0);
-        EXPECT_DOUBLE_EQ(he().Tplaststr.toDouble(), (100.0 + 95.0) / 2.0);
-        EXPECT_DOUBLE_EQ(he().TrbP.toDouble(), dewPoint());
-        // Nothing of the solve yet.
-        EXPECT_TRUE(program().VektorX(1).isEmpty());
-        return false;
-    });
+    const morv::DesignSolveResult r =
+        morv::designSolve(program(), DesignSolveKind::Calculation, [&](const morv::DesignSolveResult&) {
+            ++calls;
+            // The start values, the vector and the properties at the fields' temperatures.
+            EXPECT_EQ(he().Alfai.toDouble(), 180.0);
+            EXPECT_EQ(he().xx(1).toDouble(), 50.0);
+            EXPECT_DOUBLE_EQ(he().Tplaststr.toDouble(), (100.0 + 95.0) / 2.0);
+            EXPECT_DOUBLE_EQ(he().TrbP.toDouble(), dewPoint());
+            // Nothing of the solve yet.
+            EXPECT_TRUE(program().VektorX(1).isEmpty());
+            return false;
+        });
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(r.status, DesignSolveStatus::Stopped);
     EXPECT_FALSE(r.converged());
@@ -206,7 +207,7 @@ TEST_F(DesignSolve, CallersCheckComesAfterThePropertiesOfTheFieldsAndCanStopTheS
 TEST_F(DesignSolve, ShellOutletEstimateAboveTheDewPointIsLoweredToIt) {
     k().FyzVlast();
     he().Tplasto = 103.0;
-    morv::designSolve(program(), DesignSolveKind::Calculation, [] {
+    morv::designSolve(program(), DesignSolveKind::Calculation, [](const morv::DesignSolveResult&) {
         EXPECT_EQ(static_cast<float>(he().Tplasto), static_cast<float>(dewPoint()));
         EXPECT_EQ(he().xx(6).toDouble(), f32(dewPoint()));
         return false;
@@ -215,7 +216,7 @@ TEST_F(DesignSolve, ShellOutletEstimateAboveTheDewPointIsLoweredToIt) {
     morv::resetProgram();
     SetUp();
     he().Tplasto = 103.0;
-    morv::designSolve(program(), DesignSolveKind::Calculation, [] {
+    morv::designSolve(program(), DesignSolveKind::Calculation, [](const morv::DesignSolveResult&) {
         EXPECT_EQ(static_cast<float>(he().Tplasto), 103.0f);
         return false;
     });
@@ -250,10 +251,11 @@ TEST_F(DesignSolve, AnalysisPointSolvesFromTheModelAsItStandsAndWritesItsPointBa
     he().dPtr = Variant();
     // 1.2 kg/s of steam: 1.2 times the duty and the water.
     he().Pl().m(1.2);
-    const morv::DesignSolveResult r = morv::designSolve(program(), DesignSolveKind::AnalysisPoint, [] {
-        EXPECT_EQ(he().Alfai.toDouble(), 999.0);
-        return true;
-    });
+    const morv::DesignSolveResult r =
+        morv::designSolve(program(), DesignSolveKind::AnalysisPoint, [](const morv::DesignSolveResult&) {
+            EXPECT_EQ(he().Alfai.toDouble(), 999.0);
+            return true;
+        });
     EXPECT_TRUE(r.converged());
     EXPECT_EQ(r.control.Eps, 0.001);
     EXPECT_EQ(r.control.ALAM.toDouble(), 0.5);

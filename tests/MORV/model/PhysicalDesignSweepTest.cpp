@@ -615,8 +615,9 @@ Press press() {
     return p;
 }
 
-//! The unknowns of b within 0.1 % (a temperature within 0.1 K) of those of a, or within the band
-//! that the result named for an unknown the equations hardly fix.
+//! The unknowns of b within 0.1 % (a temperature within 0.1 K) of those of a, or within twice the
+//! band that the result gave for an unknown: two points that both satisfy the equations lie no
+//! further apart.
 bool sameDesign(const MainQuantities& a, const MainQuantities& b, const std::array<int16_t, 8>& unknown,
                 const std::vector<morv::UnfixedUnknown>& named = {}) {
     for (int i = 0; i <= 7; ++i) {
@@ -629,6 +630,13 @@ bool sameDesign(const MainQuantities& a, const MainQuantities& b, const std::arr
         if (std::fabs(a[i] - b[i]) > tolerance) return false;
     }
     return true;
+}
+
+//! Every band a result gives: of each unknown of a design, and of those it names.
+std::vector<morv::UnfixedUnknown> bandsOf(const morv::DesignSolveResult& r) {
+    std::vector<morv::UnfixedUnknown> all = r.bands;
+    all.insert(all.end(), r.unfixed.begin(), r.unfixed.end());
+    return all;
 }
 
 struct Tally {
@@ -728,7 +736,7 @@ protected:
             t.example("lost again shown", where + ": " + shownAgain.kind());
         } else {
             judge(t, c, where, "again shown");
-            if (!sameDesign(found, MainQuantities::now(), unknown, first.result->unfixed)) {
+            if (!sameDesign(found, MainQuantities::now(), unknown, bandsOf(*first.result))) {
                 ++t.movedAgainShown;
                 t.example("moved again shown", where);
             }
@@ -740,14 +748,14 @@ protected:
         if (!exactAgain.design()) {
             ++t.lostAgainExact;
             t.example("lost again exact", where + ": " + exactAgain.kind());
-        } else if (!sameDesign(found, MainQuantities::now(), unknown, first.result->unfixed)) {
+        } else if (!sameDesign(found, MainQuantities::now(), unknown, bandsOf(*first.result))) {
             ++t.movedAgainExact;
             t.example("moved again exact", where);
         }
         // A fresh load of the same inputs.
         setInputs(c, design, choice, estimates);
         const Press anew = press();
-        if (!anew.design() || !sameDesign(found, MainQuantities::now(), unknown, first.result->unfixed)) {
+        if (!anew.design() || !sameDesign(found, MainQuantities::now(), unknown, bandsOf(*first.result))) {
             ++t.notReproduced;
             t.example("not reproduced", where);
         }

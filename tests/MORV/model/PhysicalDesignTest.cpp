@@ -268,18 +268,12 @@ TEST_F(PhysicalDesign, SingularStepNamesTheUnknownTheEquationsDoNotFix) {
     EXPECT_EQ(r.ID.toDouble(), 2.0);
     ASSERT_EQ(r.unfixed.size(), 1u);
     EXPECT_EQ(r.unfixed[0].index, 5);
-    EXPECT_GT(r.unfixed[0].band, 0.1);
-    const std::string text = morv::noSolutionText(r);
-    EXPECT_EQ(text.rfind("Rovnice výměníku neurčují neznámou (nebo téměř nezávisí na ní):\r\n"
-                         "Výstupní teplota z pláště: může se změnit o ",
-                         0),
-              0u)
-        << text;
-    EXPECT_NE(
-        text.find(
-            " K, aniž se rezidua změní o víc, než dovoluje přesnost řešení.\r\nZvolte jinou neznámou.\r\n"),
-        std::string::npos)
-        << text;
+    // With the coefficients fixed the rate equation holds none of the unknowns: the outlet is not
+    // fixed at all, and no band is quoted for it.
+    EXPECT_FALSE(std::isfinite(r.unfixed[0].band));
+    EXPECT_EQ(morv::noSolutionText(r), "Rovnice výměníku neurčují neznámou (nebo téměř nezávisí na ní):\r\n"
+                                       "Výstupní teplota z pláště: rovnice ji neurčují.\r\n"
+                                       "Zvolte jinou neznámou.\r\n");
 }
 
 // A result whose roles differ from those the solve assumed is no design, whatever its
@@ -412,7 +406,7 @@ TEST_F(PhysicalDesign, LiquidCoolantHeatedPastItsBoilingPointIsNoDesign) {
             expectPhysicalOrSaid(p);
             EXPECT_LT(m.Ttrubo, m.TbvT.toDouble());
         } else {
-            EXPECT_NE(morv::noSolutionText(p.result).find("nad bodem varu "), std::string::npos)
+            EXPECT_NE(morv::noSolutionText(p.result).find("bod varu "), std::string::npos)
                 << morv::noSolutionText(p.result);
         }
     }

@@ -33,11 +33,15 @@ const char* const noSolution = "Řešení nenalezeno!";
 //! The eight main quantities as the boxes of "Základní" show them.
 using Shown = std::array<double, 8>;
 
-//! Each quantity within 0.1 % of the other's, a temperature (boxes 2 to 5) within 0.1 K.
-bool sameDesign(const Shown& a, const Shown& b) {
+//! Each quantity within 0.1 % of the other's, a temperature (boxes 2 to 5) within 0.1 K; the
+//! quantity of box loose, named with a band (in % or K), within twice the band.
+bool sameDesign(const Shown& a, const Shown& b, int loose = -1, double band = 0.0) {
     for (size_t i = 0; i < a.size(); ++i) {
         const bool temperature = i >= 2 && i <= 5;
-        if (std::fabs(a[i] - b[i]) > (temperature ? 0.1 : 1e-3 * std::fabs(b[i]))) return false;
+        double tolerance = temperature ? 0.1 : 1e-3 * std::fabs(b[i]);
+        if (static_cast<int>(i) == loose)
+            tolerance = std::max(tolerance, 2.0 * (temperature ? band : band / 100.0 * std::fabs(b[i])));
+        if (std::fabs(a[i] - b[i]) > tolerance) return false;
     }
     return true;
 }
@@ -94,11 +98,15 @@ struct Choice {
     const char* vapourInlet;
     const char* dewPoint;
     const char* breach; //!< nullptr: a design
+    //! The box of an unknown the design names as fixed only roughly, with its caption; -1 none.
+    int loose = -1;
+    const char* looseCaption = nullptr;
 };
 
 const Choice choices[] = {
     // The duty of the loaded sample, 1111 kW, is less than the vapour gives condensing at its
-    // dew point and cooled to 60 °C: the equations hold only where it enters at 37 °C.
+    // dew point and cooled to 60 °C (1123.56 kW, less than the 1123.61 kW of the sample's vapour
+    // entering at 64.7 °C): the model's balance holds only where it enters at 37 °C.
     {"horizontal-loaded-tube-flow-shell-inlet-area",
      morvtest::sampleTask,
      false,
@@ -106,7 +114,7 @@ const Choice choices[] = {
      "txtPar_3",
      "txtSl_9",
      "Rovnice výměníku nemají fyzikálně možné řešení:\r\nPřevedené teplo 1111.00 kW je menší než teplo "
-     "1150.46 kW, které páry odevzdají kondenzací při rosném bodu a ochlazením kondenzátu na 60.000 °C; páry "
+     "1123.56 kW, které páry odevzdají kondenzací při rosném bodu a ochlazením kondenzátu na 60.000 °C; páry "
      "by "
      "musely vstupovat při 37.169 °C, pod rosným bodem 64.605 °C"},
     {"horizontal-calculated-tube-flow-shell-inlet-area",
@@ -125,7 +133,7 @@ const Choice choices[] = {
      "txtPar_2",
      "txtSl_8",
      "Rovnice výměníku nemají fyzikálně možné řešení:\r\nPřevedené teplo 560.00 kW je menší než teplo "
-     "565.64 kW, které páry odevzdají kondenzací při rosném bodu a ochlazením kondenzátu na 60.000 °C; páry "
+     "561.78 kW, které páry odevzdají kondenzací při rosném bodu a ochlazením kondenzátu na 60.000 °C; páry "
      "by "
      "musely vstupovat při 56.874 °C, pod rosným bodem 64.605 °C"},
     {"vertical-loaded-tube-outlet-shell-inlet-duty",
@@ -152,13 +160,18 @@ const Choice choices[] = {
      "txtPar_2",
      "txtSl_8",
      nullptr},
+    // The rate equation fixes the water's inlet only weakly: a colder inlet widens the mean
+    // difference, yet takes less water and with it a smaller coefficient in the tubes. The water's
+    // flow is named with its band.
     {"horizontal-calculated-both-flows-tube-inlet",
      morvtest::sampleTask,
      true,
      {0, 1, 2},
      "txtPar_3",
      "txtSl_9",
-     nullptr},
+     nullptr,
+     0,
+     "Hmotový průtok v trubkách"},
 };
 
 } // namespace
@@ -182,7 +195,7 @@ TEST_P(PhysicalDesignWindow, EachPressGivesThePhysicalDesignOrSaysWhyThereIsNone
             SCOPED_TRACE("press " + std::to_string(n));
             boxes->clear();
             const Shown before = shown();
-            if (c.breach) boxes.answer(platform::answer::Ok);
+            if (c.breach || c.looseCaption) boxes.answer(platform::answer::Ok);
             click("cmdVypoc");
             if (c.breach) {
                 EXPECT_EQ(status(), QString::fromUtf8(noSolution));
@@ -194,7 +207,17 @@ TEST_P(PhysicalDesignWindow, EachPressGivesThePhysicalDesignOrSaysWhyThereIsNone
                 continue;
             }
             ASSERT_TRUE(status().endsWith(QStringLiteral("  iterací"))) << status().toStdString();
-            EXPECT_TRUE(boxes.boxes().empty()) << boxes.boxes()[0].text;
+            double band = 0.0;
+            if (c.looseCaption) {
+                ASSERT_EQ(boxes.boxes().size(), 1u);
+                const std::string head = "Rovnice výměníku určují neznámou jen přibližně:\r\n" +
+                                         std::string(c.looseCaption) + ": může se změnit o ";
+                const std::string& named = boxes.boxes()[0].text;
+                ASSERT_EQ(named.rfind(head, 0), 0u) << named;
+                band = std::stod(named.substr(head.size()));
+            } else {
+                EXPECT_TRUE(boxes.boxes().empty()) << boxes.boxes()[0].text;
+            }
             EXPECT_LE(morvtest::settledResidual(), 1e-4);
             const double dew = number(c.dewPoint);
             EXPECT_GE(number(c.vapourInlet), dew);
@@ -204,7 +227,7 @@ TEST_P(PhysicalDesignWindow, EachPressGivesThePhysicalDesignOrSaysWhyThereIsNone
             EXPECT_NEAR(platform::regionalNumber(tip.mid(15).toStdString()), number("txtSl_9"), 0.05);
             const Shown now = shown();
             if (!first) first = now;
-            EXPECT_TRUE(sameDesign(now, *first)) << text(now) << "\n" << text(*first);
+            EXPECT_TRUE(sameDesign(now, *first, c.loose, band)) << text(now) << "\n" << text(*first);
         }
         screenshot(QString::fromUtf8(c.name));
         if (c.breach) {

@@ -506,13 +506,33 @@ TEST_P(TaskSequence, EveryStopBeforeTheSolveEndsAlike) {
         // 40 tubes of 25 mm side by side are wider than the 0.6 m shell.
         {"negative shell Reynolds number", typeOver("txtPark_10", "40"), typeBack("txtPark_10"),
          "Záporné Re v plášti"},
-        {"too little water, No to going on",
+        // The water known and too little for the vapour condensing at its dew point.
+        {"too little water",
          [&] {
+             QTest::mouseClick(window->chkPar[0], Qt::LeftButton);
+             QTest::mouseClick(window->chkPar[5], Qt::LeftButton);
+             typeOver("txtPar_0", typed("0.5"))();
+         },
+         [&] {
+             QTest::mouseClick(window->chkPar[0], Qt::LeftButton);
+             QTest::mouseClick(window->chkPar[5], Qt::LeftButton);
+             typeBack("txtPar_0")();
+         },
+         "Zadané množství chladící vody nestačí na zkondenzování!"},
+        // An estimate of the water far too little, and a search that finds nothing in its one
+        // iteration: the question, answered No.
+        {"too little water estimated, No to going on",
+         [&] {
+             program().MaxIter = 1;
              typeOver("txtPar_0", typed("0.5"))();
              boxes->clear();
              boxes.answer(platform::answer::No);
          },
-         typeBack("txtPar_0"), "Množství chladící vody nestačí na zkondenzování!"},
+         [&] {
+             program().MaxIter = 100;
+             typeBack("txtPar_0")();
+         },
+         "Množství chladící vody nestačí na zkondenzování!"},
     };
     for (const Stop& stop : stops) {
         load();

@@ -97,13 +97,15 @@ TEST_F(Calculation, NoBarAndNoEarlierResultBehindItsMessages) {
     calculate();
     ASSERT_TRUE(status().endsWith(QStringLiteral("  iterací"))) << status().toStdString();
     EXPECT_EQ(seen, std::vector<std::string>{" results"});
-    // The water's flow as the only unknown on its side, too little: the question.
+    // An estimate of the water far too little and a search that finds nothing in its one
+    // iteration: the question, with no bar and no result behind it.
     seen.clear();
     const QString shown = box("txtTr_0")->text();
+    iterationLimitOfOne();
     box("txtPar_0")->setText("0.5");
     boxes.answer(platform::answer::No);
     calculate();
-    EXPECT_EQ(seen, std::vector<std::string>{"bar"});
+    EXPECT_EQ(seen, std::vector<std::string>{""});
     // The answer No shows the window as it was.
     EXPECT_EQ(box("txtTr_0")->text(), shown);
     EXPECT_FALSE(bar.isVisible());
@@ -348,7 +350,7 @@ INSTANTIATE_TEST_SUITE_P(Driver, Refusals,
                                                          text(w, "txtPar_0", "0.5");
                                                      },
                                                      "Zadané množství chladící vody nestačí na "
-                                                     "zkondenzování!\r\nPotřebujete min. 26.7407 kg/s vody",
+                                                     "zkondenzování!\r\nPotřebujete min. 26.6264 kg/s vody",
                                                      48}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -463,10 +465,23 @@ TEST_F(Calculation, TaskOpenedFromAReadOnlyFolderIsOfferedForSavingInTheHomeFold
     EXPECT_TRUE(status().endsWith(QStringLiteral("  iterací"))) << status().toStdString();
 }
 
-TEST_F(Calculation, ShortEstimateOfWaterAsksAndNoEnds) {
+// An estimate of the water short of the vapour's heat asks nothing where the calculation finds
+// the design: the question stands only beside a search that found none.
+TEST_F(Calculation, ShortEstimateOfWaterAsksOnlyWhereNoDesignIsFound) {
+    box("txtPar_0")->setText("0.5");
+    calculate();
+    EXPECT_TRUE(boxes.boxes().empty()) << boxes.boxes()[0].text;
+    EXPECT_TRUE(status().endsWith(QStringLiteral("  iterací"))) << status().toStdString();
+    EXPECT_EQ(box("txtPar_0")->text(), "26.784");
+
+    // In one iteration nothing is found: the question, and No ends as a stop.
+    program().Vysledky.clear();
+    iterationLimitOfOne();
     box("txtPar_0")->setText("0.5");
     boxes.answer(platform::answer::No);
     calculate();
+    EXPECT_EQ(status(), QStringLiteral("Nespočteno!"));
+    EXPECT_EQ(box("txtPar_0")->text(), "0.5");
     ASSERT_EQ(boxes.boxes().size(), 1u);
     EXPECT_EQ(boxes.boxes()[0].title, "MORV - odhady");
     EXPECT_EQ(boxes.boxes()[0].style, 308);
@@ -641,8 +656,7 @@ TEST_F(CalculationOnFixtureShell, SingularStepShowsItsStatusAndTheUnknownNotFixe
     shell->alal = morvtest::FixtureProperties::constant(1e-30);
     // A message and the results name the unknown the equations do not fix.
     const std::string why = "Rovnice výměníku neurčují neznámou (nebo téměř nezávisí na ní):\r\n"
-                            "Teplosměnná plocha: může se změnit libovolně, aniž se rezidua změní o víc, než "
-                            "dovoluje přesnost řešení.\r\nZvolte jinou neznámou.";
+                            "Teplosměnná plocha: rovnice ji neurčují.\r\nZvolte jinou neznámou.";
     boxes.answer(platform::answer::Ok);
     calculate();
     EXPECT_TRUE(QRegularExpression("^ \\d+  it\\. SINGULARITA!$").match(status()).hasMatch())
