@@ -13,7 +13,7 @@ namespace tovi {
 //! above 9999 "0.0000E+00", above 99.99 "#0.00", above 9.999 "#0.000", above 0.9999 "0.0000",
 //! above 0.09999 "0.00000", above 0.009999 "0.000000", otherwise "0.0000E-00".
 //! A value that is not finite raises 6.
-std::string displayText(double x);
+TOVICLS_EXPORT std::string displayText(double x);
 
 //! The number displayText(x) shows, computed without the text: x to fifteen significant digits,
 //! then half away from zero to the decimals of its band (five significant digits in the

@@ -278,6 +278,14 @@ private:
             b.bound = m_vapourOutBottom;
             return b;
         }
+        // An unknown inlet gives the most heat within the model at its bound.
+        if (m_uVI && !m_uVO && !m_uVF)
+            if (const std::optional<std::pair<double, double>> peak = vapourPeak(Q * (1.0 - m_tol))) {
+                b.shortfall = HeldShortfall::VapourTooHot;
+                b.limit = peak->second;
+                b.bound = peak->first;
+                return b;
+            }
         if (C.below(Q * (1.0 - m_tol))) {
             b.shortfall =
                 m_coolantTop < m_dew ? HeldShortfall::CoolantAtBoiling : HeldShortfall::CoolantAtCondensing;
@@ -345,6 +353,40 @@ private:
                     return b;
                 }
             }
+        }
+        return std::nullopt;
+    }
+
+    //! Where the condensing stream, its inlet unknown, gives the most heat within the model: the
+    //! inlet at which its heat stops rising, walked up from the dew point in steps of 10 K and
+    //! narrowed, with that heat [°C, W]. Nothing where the heat reaches `reach` on the way or
+    //! still rises 1000 K above the dew point: the range bounds nothing below reach.
+    std::optional<std::pair<double, double>> vapourPeak(double reach) {
+        const auto V = [this](double t) { return m_vF * m_balance.vapourHeat(t, m_vO); };
+        constexpr double step = 10.0, farthest = 1000.0;
+        double before = m_dew, previous = V(m_dew);
+        if (!(previous < reach)) return std::nullopt;
+        for (double t = m_dew + step; t <= m_dew + farthest; t += step) {
+            const double now = V(t);
+            if (!(now < reach)) return std::nullopt;
+            if (now < previous) {
+                // The peak lies between the step before the last and this one.
+                double lo = std::max(m_dew, before - step), hi = t;
+                for (int n = 0; n < 60 && hi - lo > 1e-3; ++n) {
+                    const double a = lo + (hi - lo) / 3.0, c = hi - (hi - lo) / 3.0;
+                    if (V(a) < V(c))
+                        lo = a;
+                    else
+                        hi = c;
+                }
+                const double top = 0.5 * (lo + hi);
+                const double most = V(top);
+                // The heat between the readings may lie higher by what it changes over a step.
+                if (!(most + std::fabs(now - previous) < reach)) return std::nullopt;
+                return std::pair{top, most};
+            }
+            before = t;
+            previous = now;
         }
         return std::nullopt;
     }

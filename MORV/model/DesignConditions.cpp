@@ -130,18 +130,17 @@ std::optional<InputRefusal> compositionRefusal(TARMST& m) {
     const StreamRoles r = StreamRoles::of(m);
     const char* where = r.shellCondenses ? "v plášti" : "v trubkách";
     const double dew = condensingDew(m);
-    const double pressure = (r.shellCondenses ? m.Pl() : m.Tr()).P() / 1e6;
+    // The pressure as its box shows it [MPa].
+    const std::string pressure = tovi::displayText((r.shellCondenses ? m.Pl() : m.Tr()).P() / 1e6);
     if (!boilingPointFound(dew))
-        return InputRefusal{std::string("Rosný bod par ") + where + " při tlaku " +
-                                platform::format(pressure, "#0.######") +
+        return InputRefusal{std::string("Rosný bod par ") + where + " při tlaku " + pressure +
                                 " MPa nelze najít: při tomto tlaku páry nekondenzují (tlak je nad "
                                 "kritickým tlakem směsi).",
                             48};
     const double coolantIn = r.shellCondenses ? m.Ttrubi : m.Tplasti;
     if (m.IPOM(StreamRoles::flag(r.coolantIn)) == 0 && heldBelow(dew, coolantIn)) {
         const auto [d, c] = temperatureTexts(dew, coolantIn);
-        return InputRefusal{std::string("Rosný bod par ") + where + " " + d + " při tlaku " +
-                                platform::format(pressure, "#0.######") +
+        return InputRefusal{std::string("Rosný bod par ") + where + " " + d + " při tlaku " + pressure +
                                 " MPa je pod vstupní teplotou chladiva " + c + ": páry nemohou kondenzovat.",
                             48};
     }

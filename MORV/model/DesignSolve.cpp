@@ -132,11 +132,14 @@ DesignSolveResult designSolve(ProgramState& state, DesignSolveKind kind,
         startCoefficients(m);
     }
     vectorFromFields(m);
+    // The property library's own boxes stay shut for the whole solve: a bubble or dew point it
+    // finds at no temperature is said by the calculation's checks, a property an iterate asks for
+    // out of its range fails that try alone.
+    std::optional<QuietPropertyBoxes> quiet;
+    quiet.emplace(m);
     m.FyzVlast();
     // Knowns that admit no physical design say so before anything is solved: whatever the
     // estimates, the answer is the same.
-    std::optional<QuietPropertyBoxes> quiet;
-    quiet.emplace(m);
     {
         VArray knowns(0, k::lastVariable);
         for (int16_t i = 1; i <= k::lastVariable; ++i)

@@ -493,6 +493,8 @@ private:
     bool newtonPoint() {
         m_returned = m_x;
         m_firstJacobian = m_f.lastJacobian();
+        m_firstIterations = m_result.iterations;
+        m_firstAtLimit = !m_firstError && m_result.ID == Variant(int16_t{1});
         m_returnedSingular = !m_firstError && m_result.ID == singularID;
         Reading r;
         if (m_firstError || !holds(lastOfNewton(), r)) {
@@ -915,8 +917,17 @@ private:
         m_result.satisfied = false;
         m_result.breach = m_breach;
         m_result.shortfall = m_shortfall;
-        if (!m_breach.empty()) m_result.ID = convergedID;
-        if (!m_result.unfixed.empty()) m_result.ID = singularID;
+        // How the search ended: with the unknowns the equations do not fix; with the iteration limit
+        // of the first Newton solve and nothing better found, whose count the status shows against
+        // that limit; or with no point that holds, its reason in the result.
+        if (!m_result.unfixed.empty()) {
+            m_result.ID = singularID;
+        } else if (m_breach.empty() && m_firstAtLimit) {
+            m_result.ID = Variant(int16_t{1});
+            m_result.iterations = m_firstIterations;
+        } else {
+            m_result.ID = convergedID;
+        }
     }
 
     // ---- Helpers -----------------------------------------------------------------------------
@@ -1471,6 +1482,9 @@ private:
     bool m_returnedHolds = false, m_returnedSingular = false;
     //! The last Jacobian of the first Newton solve, at the point it returned.
     std::optional<RecordingResiduals::Jacobian> m_firstJacobian;
+    //! The first Newton solve's iterations, and whether it ended at its iteration limit.
+    Variant m_firstIterations;
+    bool m_firstAtLimit = false;
     //! The estimates were read settled.
     bool m_triedStart = false;
     //! The first breach met, for the report of a search that finds nothing.

@@ -103,8 +103,14 @@ void VypisVysledky(ProgramState& st, const ReportBoxes& b) {
         const int16_t n = s.S().Nsloz().toInteger();
         for (int16_t i = 1; i <= n; ++i)
             PridejRadek2(st, v, s.S().Nazev(i), Variant(s.Xh(i)), Variant(s.Xm(i)), 2);
-        for (size_t j = 0; j < 7; ++j)
-            PridejRadek(st, v, b.lblSl[j], Variant(b.txtSl[2 * j + side]), propertyTabs[j]);
+        for (size_t j = 0; j < 7; ++j) {
+            // A point the property library found none of stands in words, as its box shows it.
+            const Variant shown(b.txtSl[2 * j + side]);
+            if (shown.isNumberLike())
+                PridejRadek(st, v, b.lblSl[j], shown, propertyTabs[j]);
+            else
+                v += b.lblSl[j] + tabs(propertyTabs[j]) + b.txtSl[2 * j + side] + Crlf;
+        }
     };
     stream("Trubkový prostor", m.Tr(), 0);
     stream("Plášťový prostor", m.Pl(), 1);
@@ -202,6 +208,11 @@ std::string impossibleText(const ImpossibleBalance& b) {
         return "Chladivo odvede pod " + top + " nejvýše " + kilowatts(b.limit) +
                ", méně než převedené teplo " + kilowatts(b.duty) + ".";
     }
+    case HeldShortfall::VapourTooHot:
+        return "Převedené teplo " + kilowatts(b.duty) + " je větší než teplo " + kilowatts(b.limit) +
+               ", které páry odevzdají nejvýše, vstupují-li při " + bound +
+               ", na mezi platnosti modelu: nad ní model bere výparné teplo par při jejich střední "
+               "teplotě tak, že by teplejší páry odevzdaly méně tepla.";
     case HeldShortfall::CoolantNotHeated:
         return "Chladivo vstupuje při " + bound + " a vystupuje při " + reached + ": neohřívá se.";
     case HeldShortfall::ColdEnd:

@@ -1,5 +1,7 @@
 #include "MORV/window/Vypocet.h"
 
+#include "MORV/model/DesignConditions.h"
+
 #include "MORV/model/MorvConstants.h"
 #include "MORV/model/TaskCommands.h"
 #include "MORV/window/UnitEntry.h"
@@ -169,6 +171,30 @@ std::string refusedBoxMessage(const frmHE& w, const platform::RunTimeError& e) {
     return refusalHead(boxPlace(w, *box), why) + "\r\n" + e.description();
 }
 
+namespace {
+
+//! The text of a bubble or dew point [°C] in a box: the box's own, or "nenalezen" where the library
+//! found none; "" where none was computed.
+QString boilingPointText(const platform::Variant& t, tovi::Tovi& units) {
+    if (t.isEmpty() || !t.isNumberLike()) return {};
+    if (!boilingPointFound(t.toDouble())) return QStringLiteral("nenalezen");
+    return QString::fromStdString(boxText(t.toDouble(), units));
+}
+
+} // namespace
+
+void showBoilingPoints(frmHE& w) {
+    TARMST& m = w.state().Vymenik();
+    tovi::Tovi& units = w.state().Prevodnik();
+    const platform::Variant* points[4] = {&m.TbvT, &m.TbvP, &m.TrbT, &m.TrbP};
+    for (size_t i = 0; i < 4; ++i) {
+        const QString text = boilingPointText(*points[i], units);
+        if (w.txtSl[6 + i]->text() != text) w.txtSl[6 + i]->setText(text);
+    }
+    w.txtPar[4]->setToolTip(QStringLiteral("Rosný bod (°C) ") + boilingPointText(m.TrbT, units));
+    w.txtPar[5]->setToolTip(QStringLiteral("Rosný bod (°C) ") + boilingPointText(m.TrbP, units));
+}
+
 void ZobrazData(frmHE& w) {
     ProgramState& st = w.state();
     TARMST& m = st.Vymenik();
@@ -234,7 +260,8 @@ void ZobrazData(frmHE& w) {
     const Variant* properties[14] = {&m.HustTr, &m.HustPl, &m.ViskTr, &m.ViskPl, &m.VodTr, &m.VodPl, &m.TbvT,
                                      &m.TbvP,   &m.TrbT,   &m.TrbP,   &m.CpTr,   &m.CpPl,  &m.dHTr,  &m.dHPl};
     for (size_t i = 0; i < 14; ++i)
-        show(w, *w.txtSl[i], *properties[i]);
+        if (i < 6 || i > 9) show(w, *w.txtSl[i], *properties[i]);
+    showBoilingPoints(w);
     show(w, *w.txtSl[14], static_cast<float>(k.Hustko));
     show(w, *w.txtSl[15], static_cast<float>(k.Viskko));
     show(w, *w.txtSl[16], static_cast<float>(k.Vodko));

@@ -74,6 +74,12 @@ MORVWINDOW_EXPORT std::string refusedBoxMessage(const frmHE& w, const platform::
 //! and the colouring of six results by their usual range.
 MORVWINDOW_EXPORT void ZobrazData(frmHE& w);
 
+//! The bubble and dew points of both streams as the model holds them, in their boxes on
+//! "Složení proudů" and, the dew points, in the tool tips of the outlets of "Základní": one text
+//! of each point on every tab; "nenalezen" where the property library found none at the
+//! stream's pressure.
+MORVWINDOW_EXPORT void showBoilingPoints(frmHE& w);
+
 //! The tube-side pressure-drop results in `txtDp(0..14)`.
 MORVWINDOW_EXPORT void ZobrazTlakZtrTrubky(frmHE& w);
 //! The shell-side pressure-drop results in `txtDp(15..29)`.

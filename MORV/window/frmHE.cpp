@@ -1,4 +1,5 @@
 #include "MORV/window/frmHE.h"
+#include "MORV/window/Vypocet.h"
 
 #include "MORV/window/UnitEntry.h"
 #include "MORV/window/Version.h"
@@ -198,7 +199,7 @@ void frmHE::SSTab1_Click() {
     switch (SSTab1->currentIndex()) {
     case 0: {
         txtPar[0]->setFocus();
-        showDewPointTips();
+        showBoilingPoints(*this);
         txtPar[7]->setToolTip(tubeLengthTip());
         break;
     }
@@ -208,17 +209,6 @@ void frmHE::SSTab1_Click() {
     default:
         break;
     }
-}
-
-void frmHE::showDewPointTips() {
-    TARMST& m = m_state.Vymenik();
-    const auto tip = [&](const platform::Variant& dew) {
-        std::string text;
-        if (dew.isNumberLike()) text = boxText(dew.toDouble(), m_state.Prevodnik());
-        return QStringLiteral("Rosný bod (°C) ") + QString::fromStdString(text);
-    };
-    txtPar[4]->setToolTip(tip(m.TrbT));
-    txtPar[5]->setToolTip(tip(m.TrbP));
 }
 
 QString frmHE::tubeLengthTip() const {

@@ -88,7 +88,6 @@ public:
     //! dew point of the tube's and the shell's stream as the model holds it, written as a box
     //! writes a temperature, so that the value typed from it is the dew point the calculation
     //! checks.
-    void showDewPointTips();
 
     //! The logical check of the construction data (frmHELogK.cpp).
     void cmdLogK_Click();

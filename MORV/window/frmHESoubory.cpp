@@ -87,7 +87,7 @@ void frmHE::cmdNactiD_Click() {
         shownPressure(*txtPpl, m.Pl());
         refreshBoilingPoints(m);
         txtPar[7]->setToolTip(tubeLengthTip());
-        showDewPointTips();
+        showBoilingPoints(*this);
         st.AnalHotova = false;
     } catch (const platform::RunTimeError& e) {
         if (e.number() == platform::err::Cancelled)

@@ -350,7 +350,7 @@ void frmHE::cmdVypoc_Click() {
     };
     st.PosledniVysl = static_cast<int32_t>(txtRes->toPlainText().size());
     step([&] {
-        showDewPointTips();
+        showBoilingPoints(*this);
         txtPar[7]->setToolTip(QStringLiteral("Délka trubek (m) ") +
                               QString::fromStdString(platform::format(m.xx(8).toDouble(), "0.000")));
     });
