@@ -64,20 +64,29 @@ double shownValue(double x) {
     return tovi::displayRounded(x);
 }
 
+int16_t streamType(double in, double out) {
+    return heldBelow(in, out) ? 1 : -1;
+}
+
 bool heldBelow(double a, double b) {
     const double big = std::max(std::fabs(a), std::fabs(b));
     return a < b - (0.5 * tovi::displayUnit(big) + twoSingleSpacings * big);
 }
 
-std::pair<std::string, std::string> temperatureTexts(double a, double b) {
+std::pair<std::string, std::string> numbersApart(double a, double b) {
     std::string pattern = "#0.000";
     std::string ta = platform::format(a, pattern), tb = platform::format(b, pattern);
     // Equal numbers stand as they are; close ones get the decimals that tell them apart.
-    for (int more = 0; more < 3 && ta == tb && a != b; ++more) {
+    for (int more = 0; more < 9 && ta == tb && a != b; ++more) {
         pattern += "0";
         ta = platform::format(a, pattern);
         tb = platform::format(b, pattern);
     }
+    return {ta, tb};
+}
+
+std::pair<std::string, std::string> temperatureTexts(double a, double b) {
+    const auto [ta, tb] = numbersApart(a, b);
     return {ta + " °C", tb + " °C"};
 }
 
@@ -220,9 +229,10 @@ namespace {
 //! no stream below its melting point.
 std::optional<std::string> temperatureBreach(const DesignLimits& limits, float Ttrubi, float Tplasti,
                                              float Ttrubo, float Tplasto) {
-    // The stream types as the next calculation sets them from the temperatures.
-    const int16_t tubeType = Ttrubo - Ttrubi > 0.0f ? 1 : -1;
-    const int16_t shellType = Tplasto - Tplasti > 0.0f ? 1 : -1;
+    // The stream types as the next calculation sets them from the temperatures
+    // (`streamTypesFromTemperatures`).
+    const int16_t tubeType = streamType(Ttrubi, Ttrubo);
+    const int16_t shellType = streamType(Tplasti, Tplasto);
     const auto typeText = [](int16_t t) { return t == 1 ? "ohřívá" : "ochlazuje nebo kondenzuje"; };
     if (tubeType != limits.tubeType) {
         const auto [in, out] = temperatureTexts(Ttrubi, Ttrubo);
@@ -392,6 +402,9 @@ bool intoPhysicalRegion(ProgramState& state, platform::VArray& x, const DesignLi
         return std::isfinite(v) ? std::min(std::max(v, lo), hi) : lo;
     };
     if (!(at(r.vapourIn) >= dew)) set(r.vapourIn, std::max(dew, meltV + margin));
+    // Above the top of the model's validity the vapour's heat falls as its inlet rises.
+    if (at(r.vapourIn) > limits.vapourInletTop)
+        set(r.vapourIn, std::max(dew, limits.vapourInletTop - margin));
     // The coolant leaves below the condensing temperature and, liquid, below its boiling point.
     const double top = std::min({at(r.vapourIn), dew, boiling}) - margin;
     if (!(at(r.coolantIn) >= meltC + margin && at(r.coolantIn) < top - margin))

@@ -10,8 +10,8 @@
 //! component.
 //!
 //! Every comparison is made at the precision at which the program holds and shows the values it
-//! compares (`heldBelow`): one unit in the last digit the window shows and the spacing of single
-//! precision. A vapour whose inlet lies at its dew point to within that precision enters at its
+//! compares (`heldBelow`): half a unit in the last digit the window shows and twice the spacing of
+//! single precision. A vapour whose inlet lies at its dew point to within that precision enters at its
 //! dew point; the same rule judges the inputs before a solve and the result after it, the
 //! condensing stream in the shell and in the tubes alike.
 
@@ -68,8 +68,17 @@ MORVMODEL_EXPORT double shownValue(double x);
 //! as at the bound.
 MORVMODEL_EXPORT bool heldBelow(double a, double b);
 
-//! Two temperatures as a message writes them: with three decimals, or as many more (up to six)
-//! as make them differ; each followed by " °C".
+//! The type of a stream entering at in and leaving at out [°C]: 1 heated where it leaves warmer
+//! beyond the precision at which the program holds and shows them (`heldBelow`), else -1 cooled
+//! or condensing; an inlet and an outlet that differ in their last digits alone (a vapour entering
+//! and leaving at its dew point) make no heated stream.
+MORVMODEL_EXPORT int16_t streamType(double in, double out);
+
+//! Two numbers as a message writes them side by side: with three decimals, or as many more (up to
+//! twelve) as make them differ.
+MORVMODEL_EXPORT std::pair<std::string, std::string> numbersApart(double a, double b);
+
+//! Two temperatures as a message writes them, as `numbersApart`; each followed by " °C".
 MORVMODEL_EXPORT std::pair<std::string, std::string> temperatureTexts(double a, double b);
 
 //! What the checks of the calculation read of a task: the main quantities, the tube length and
@@ -125,6 +134,10 @@ struct DesignLimits {
     double meltingTube = -std::numeric_limits<double>::infinity(); //!< [°C]
     double meltingShell = -std::numeric_limits<double>::infinity();
     double bound = 0.0; //!< the largest residual of a solution as a fraction of the duty [-]
+    //! The highest inlet of the vapour within the model's validity, where its heat stops rising
+    //! with the inlet (ModelBalance.h), taken once for a search at the outlet it starts from [°C];
+    //! infinite where not taken or the heat rises all the way.
+    double vapourInletTop = std::numeric_limits<double>::infinity();
 
     //! The limits of the program's model as it stands.
     MORVMODEL_EXPORT static DesignLimits of(ProgramState& state);
@@ -159,7 +172,8 @@ MORVMODEL_EXPORT std::optional<std::string> designBreach(ProgramState& state, co
 
 //! Moves the unknowns of the vector x(1..8) into the region of physical designs, as far as the
 //! known quantities allow: flows, duty and tube length positive; the condensing stream entering
-//! at or above its dew point and leaving at or below it, no colder than the coolant enters; the
+//! at or above its dew point, no hotter than the top of the model's validity (where the limits
+//! hold one), and leaving at or below it, no colder than the coolant enters; the
 //! coolant heated, leaving below the condensing temperature and, when liquid, below its bubble
 //! point; no temperature below its stream's lowest melting point. A value inside the region
 //! stays as it is. True when something moved.

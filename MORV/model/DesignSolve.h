@@ -8,9 +8,10 @@
 //!
 //! Everything works on the program-wide state: `Vymenik`, `Kondenzator` (whose `he` the
 //! solve sets to `Vymenik`), the arrays `VektorX`, `VektorZ`, `Nezname`, `Rezidua`, the
-//! damping `TlumKonst`, `TlumAkt` and the iteration limit `MaxIter`. Nothing is trapped: a
-//! run-time error (of the property library, of the arithmetic) ends the solve where it
-//! arises, before the write-back.
+//! damping `TlumKonst`, `TlumAkt` and the iteration limit `MaxIter`. A run-time error (of the
+//! property library, of the arithmetic) at an iterate of the search ends that try only; one in the
+//! properties of the fields before the solve, where the inputs themselves cannot be evaluated,
+//! ends the solve where it arises, before the write-back.
 
 #include "MORV/model/BalanceProof.h"
 #include "MORV/model/HeldCoefficients.h"
@@ -175,14 +176,16 @@ struct DesignSolveResult {
 //! Runs the design solve of the program's exchanger model `Vymenik` for the three unknowns
 //! flagged in its IPOM(0..7), in this order:
 //!  1. the positions of the unknowns into `Nezname` (a wrong choice ends here);
-//!  2. (calculation) a shell outlet estimate above the shell's dew point TrbP of the last
-//!     property calculation is lowered to it (when one is known: the calculation command
-//!     refuses to solve while TrbP is below 1 °C), then the start values of
-//!     `startCoefficients`;
+//!  2. (calculation) the condensing stream's outlet, in the shell or in the tubes, above its dew
+//!     point (when the property library found one: the calculation command refuses to solve
+//!     without) is lowered to it, then the start values of `startCoefficients`;
 //!  3. the vector from the fields and the properties of both streams at the fields'
-//!     temperatures (`TARMST::FyzVlast` without the trial vector);
-//!  4. beforeNewton, when given: the caller's checks of these properties and estimates;
-//!     false ends the solve here;
+//!     temperatures (`TARMST::FyzVlast` without the trial vector), the property library's boxes
+//!     shut; then the proof from the known quantities alone that no physical design exists
+//!     (`impossibleDesign`, BalanceProof.h) into `impossible`;
+//!  4. beforeNewton, when given: the caller's checks of these properties, estimates and the
+//!     proof; false ends the solve here. A proof ends the solve as one without a solution, its
+//!     residuals those of the estimates, without steps 5 and 6;
 //!  5. `Kondenzator.he` = `Vymenik`; `VektorX` = xx; `Ralvo.Newton` with `Kondenzator`,
 //!     3 equations in the 3 unknowns at `Nezname`, `VektorZ`, the tolerance and damping of
 //!     the kind and `MaxIter` iterations;

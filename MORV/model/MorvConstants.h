@@ -184,6 +184,9 @@ inline constexpr int wayBisections = 8;
 //! Two designs are the same when their unknowns differ by no more than this [K, -].
 inline constexpr double sameTemperature = 0.05;
 inline constexpr double sameShare = 5e-4;
+//! The damping of the small steps that follow the equations from estimates near a design to the
+//! design nearest them: no unknown moves by more than this part of its value in a step [-].
+inline constexpr double smallSteps = 0.02;
 //! The tolerance of a Newton solve once more from a converged point whose residuals lie above
 //! the bound, as a part of the first solve's [-].
 inline constexpr double finerTolerance = 0.1;
@@ -191,6 +194,9 @@ inline constexpr double finerTolerance = 0.1;
 //! a part of its value [-].
 inline constexpr double fixedTemperature = 1.0;
 inline constexpr double fixedShare = 1e-2;
+//! A band from the Newton method's differences beyond this part of what is named is read again
+//! from differences read settled [-].
+inline constexpr double settledBandsFrom = 0.1;
 //! A band beyond these says that the equations do not fix the unknown at all [K, -].
 inline constexpr double unfixedTemperature = 1000.0;
 inline constexpr double unfixedShare = 10.0;

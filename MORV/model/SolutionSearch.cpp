@@ -2,6 +2,7 @@
 
 #include "MORV/model/DesignConditions.h"
 #include "MORV/model/HeldCoefficients.h"
+#include "MORV/model/ModelBalance.h"
 #include "MORV/model/MorvConstants.h"
 #include "RalvoC1/numeric/Ralvo.h"
 
@@ -465,10 +466,27 @@ public:
                  const CoefficientState& startState, DesignSolveResult& result, std::exception_ptr firstError,
                  bool preferEstimates)
         : m_state(state), m_f(f), m_m(state.Vymenik()), m_condenser(state.Kondenzator()), m_x(state.VektorX),
-          m_start(start), m_startState(startState), m_result(result), m_firstError(std::move(firstError)),
-          m_preferEstimates(preferEstimates), m_limits(DesignLimits::of(state)),
-          m_reader(state, f, m_limits) {
+          m_estimates(start), m_start(start), m_startState(startState), m_result(result),
+          m_firstError(std::move(firstError)), m_preferEstimates(preferEstimates),
+          m_limits(limitsOf(state, start)), m_reader(state, f, m_limits) {
         m_result.bound = m_limits.bound;
+    }
+
+    //! The limits of the model, with the top of the model's validity for an unknown inlet of the
+    //! vapour at the outlet the search starts from (its dew point, where the outlet lies above).
+    static DesignLimits limitsOf(ProgramState& state, const VArray& start) {
+        DesignLimits l = DesignLimits::of(state);
+        TARMST& m = state.Vymenik();
+        if (m.IPOM(StreamRoles::flag(l.roles.vapourIn)) != 1) return l;
+        try {
+            ModelBalance balance(m, l.roles);
+            if (!balance.exact()) return l;
+            const double out = std::min(start(l.roles.vapourOut).toDouble(), l.dew);
+            if (const std::optional<double> top = balance.validInletLimit(out, l.dew + k::heldInletRange))
+                l.vapourInletTop = *top;
+        } catch (const platform::RunTimeError&) {
+        }
+        return l;
     }
 
     //! Each try only when the one before found no design.
@@ -480,6 +498,10 @@ public:
         if (estimates() || heldSubstitution() || keptInside() || finerNewton() || rateAlone() ||
             lengthAlone())
             return;
+        // Estimates of the vapour's inlet far above its dew point, where the model's heat hardly
+        // changes with the inlet, lead the tries astray: the same tries once more from a saturated
+        // vapour, so that the same knowns give the same answer whatever the estimates.
+        if (saturatedStart() && (heldSubstitution() || keptInside() || rateAlone() || lengthAlone())) return;
         noDesign();
     }
 
@@ -717,7 +739,7 @@ private:
         if (u == roles.vapourFlow || u == roles.coolantFlow || u == 7)
             lo = k::heldFlowRange * estimate, hi = estimate / k::heldFlowRange;
         else if (u == roles.vapourIn)
-            lo = dew, hi = dew + k::heldInletRange;
+            lo = dew, hi = std::min(dew + k::heldInletRange, m_limits.vapourInletTop);
         else if (u == roles.vapourOut)
             lo = m_x(roles.coolantIn).toDouble(), hi = std::min(dew, m_x(roles.vapourIn).toDouble());
         else if (u == roles.coolantIn)
@@ -930,6 +952,15 @@ private:
         }
     }
 
+    //! The start of the tries moved to the vapour entering at its dew point, where its inlet is an
+    //! unknown estimated more than a kelvin above it; false where it is not.
+    bool saturatedStart() {
+        const int32_t in = m_limits.roles.vapourIn;
+        if (!unknown(in) || !(m_start(in).toDouble() > m_limits.dew + 1.0)) return false;
+        m_start(in) = Variant(m_limits.dew);
+        return true;
+    }
+
     // ---- Helpers -----------------------------------------------------------------------------
 
     using Matrix3 = std::array<std::array<double, 3>, 3>;
@@ -972,7 +1003,21 @@ private:
         try {
             const bool within = m_reader.test(previous, &r) == Verdict::Within;
             m_lastGood = m_x;
-            return within && physical();
+            if (!within) return false;
+            if (physical()) return true;
+            // A point whose equations hold just outside the physical region (the vapour's inlet a
+            // little below its dew point, where the root lies when the design stands at it): the
+            // point moved into the region holds where the equations' bound covers the move.
+            const VArray outside = m_x;
+            if (!intoPhysicalRegion(m_state, m_x, m_limits)) return false;
+            Reading inside;
+            if (m_reader.test(std::nullopt, &inside) == Verdict::Within && physical()) {
+                m_lastGood = m_x;
+                r = inside;
+                return true;
+            }
+            m_x = outside;
+            return false;
         } catch (const platform::RunTimeError&) {
             keepError();
             return false;
@@ -1005,6 +1050,7 @@ private:
                 r = polished;
             }
         }
+        nearerFromEstimates(r);
         m_result.ID = convergedID;
         m_result.satisfied = true;
         m_result.breach.clear();
@@ -1166,6 +1212,138 @@ private:
         return holds(std::nullopt, r) && accept(r);
     }
 
+    //! With estimates close to a design, the design in the vector, read as r, found far from them:
+    //! the smallest step from the estimates that the derivatives there say brings every residual
+    //! well within the bound (a step damped until it is no longer than it needs be, in kelvins and
+    //! parts of each unknown), where the equations hardly fix the way along them and the search
+    //! leapt to another design. True with that design in the vector and r its reading, where it
+    //! holds and lies nearer the estimates.
+    bool nearerFromEstimates(Reading& r) {
+        if (m_followingEstimates || !m_preferEstimates || !startMayHold() || sameDesign(m_x, m_start))
+            return false;
+        m_followingEstimates = true;
+        const VArray found = m_x;
+        const ModelSnapshot reading(m_m, m_condenser);
+        const std::array<int32_t, 3> at = unknownPositions();
+        bool nearer = false;
+        Reading near;
+        fromEstimates();
+        if (m_reader.test(std::nullopt, &near) != Verdict::Open)
+            if (const std::optional<Matrix3> J = differenceJacobian(at))
+                if (const std::optional<std::array<double, 3>> step = smallestStep(*J, near.F, at)) {
+                    for (size_t j = 0; j < 3; ++j)
+                        m_x(at[j]) = Variant(m_start(at[j]).toDouble() + (*step)[j]);
+                    nearer = holds(std::nullopt, near) && distance(m_x, m_start) < distance(found, m_start);
+                }
+        m_followingEstimates = false;
+        if (nearer) {
+            r = near;
+            return true;
+        }
+        m_x = found;
+        reading.restore();
+        return false;
+    }
+
+    //! The step of the unknowns at positions at, from the vector where the residuals are F and their
+    //! derivatives J, that the derivatives say brings every residual within half the bound,
+    //! damped as far as that allows: (J'J + mu) d = -J'F in kelvins and parts of each value, mu
+    //! the largest that does. Nothing where no damping does.
+    std::optional<std::array<double, 3>> smallestStep(const Matrix3& J, const Residuals& F,
+                                                      const std::array<int32_t, 3>& at) const {
+        std::array<double, 3> unit{};
+        Matrix3 Js = J;
+        for (size_t j = 0; j < 3; ++j) {
+            unit[j] = isTemperature(at[j]) ? 1.0 : std::max(std::fabs(m_x(at[j]).toDouble()), 1e-12);
+            for (size_t e = 0; e < 3; ++e)
+                Js[e][j] *= unit[j];
+        }
+        const double target = 0.5 * m_reader.bound();
+        const auto stepOf = [&](double mu) -> std::optional<std::array<double, 3>> {
+            Matrix3 A{};
+            std::array<double, 3> g{};
+            for (size_t i = 0; i < 3; ++i) {
+                for (size_t j = 0; j < 3; ++j)
+                    for (size_t e = 0; e < 3; ++e)
+                        A[i][j] += Js[e][i] * Js[e][j];
+                A[i][i] += mu;
+                for (size_t e = 0; e < 3; ++e)
+                    g[i] += Js[e][i] * F[e];
+            }
+            // A is symmetric and positive definite: solved by its Cholesky factors.
+            Matrix3 L{};
+            for (size_t i = 0; i < 3; ++i)
+                for (size_t j = 0; j <= i; ++j) {
+                    double sum = A[i][j];
+                    for (size_t k2 = 0; k2 < j; ++k2)
+                        sum -= L[i][k2] * L[j][k2];
+                    if (i == j) {
+                        if (!(sum > 0.0)) return std::nullopt;
+                        L[i][i] = std::sqrt(sum);
+                    } else {
+                        L[i][j] = sum / L[j][j];
+                    }
+                }
+            std::array<double, 3> y{}, d{};
+            for (size_t i = 0; i < 3; ++i) {
+                double sum = -g[i];
+                for (size_t k2 = 0; k2 < i; ++k2)
+                    sum -= L[i][k2] * y[k2];
+                y[i] = sum / L[i][i];
+            }
+            for (size_t i = 3; i-- > 0;) {
+                double sum = y[i];
+                for (size_t k2 = i + 1; k2 < 3; ++k2)
+                    sum -= L[k2][i] * d[k2];
+                d[i] = sum / L[i][i];
+            }
+            return d;
+        };
+        const auto reaches = [&](const std::array<double, 3>& d) {
+            for (size_t e = 0; e < 3; ++e) {
+                double predicted = F[e];
+                for (size_t j = 0; j < 3; ++j)
+                    predicted += Js[e][j] * d[j];
+                if (!(std::fabs(predicted) <= target)) return false;
+            }
+            return true;
+        };
+        double scale = 0.0;
+        for (const auto& row : Js)
+            for (double v : row)
+                scale = std::max(scale, v * v);
+        if (!(scale > 0.0)) return std::nullopt;
+        // The least damping first: where even it falls short, no step does.
+        double lo = 1e-10 * scale, hi = 1e6 * scale;
+        std::optional<std::array<double, 3>> best = stepOf(lo);
+        if (!best || !reaches(*best)) return std::nullopt;
+        for (int n = 0; n < 40; ++n) {
+            const double mu = std::sqrt(lo * hi);
+            const std::optional<std::array<double, 3>> d = stepOf(mu);
+            if (d && reaches(*d)) {
+                best = d;
+                lo = mu;
+            } else {
+                hi = mu;
+            }
+        }
+        for (size_t j = 0; j < 3; ++j)
+            (*best)[j] *= unit[j];
+        return best;
+    }
+
+    //! How far the unknowns of a lie from those of b: the largest of their differences, a
+    //! temperature's in kelvins, any other's as a part of b's value.
+    double distance(const VArray& a, const VArray& b) const {
+        double d = 0.0;
+        for (int32_t i = 1; i <= k::mainQuantities; ++i) {
+            if (!unknown(i)) continue;
+            const double diff = std::fabs(a(i).toDouble() - b(i).toDouble());
+            d = std::max(d, isTemperature(i) ? diff : diff / std::max(std::fabs(b(i).toDouble()), 1e-12));
+        }
+        return d;
+    }
+
     //! The point nearest from on the straight way to to whose residuals hold and that is a
     //! physical design, bisected on the share of the way; true with it in the vector.
     bool wayPoint(const VArray& from, const VArray& to) {
@@ -1197,10 +1375,23 @@ private:
     void nameLooseUnknowns() {
         const std::array<int32_t, 3> at = unknownPositions();
         const VArray design = m_x;
+        // The Newton method's last derivatives where they lie near; the derivatives read settled at the
+        // design where they lack or where they leave an unknown looser than a tenth of what is named:
+        // the coefficients lag a reading behind in the Newton method's differences, which may make
+        // the equations look firmer than they are.
         std::optional<Matrix3> J = jacobianNear(m_f.lastJacobian(), design, at);
-        if (!J) J = differenceJacobian(at);
+        std::array<double, 3> bands{};
+        if (J) bands = bandsFrom(*J, at, design);
+        bool nearNamed = false;
+        for (size_t j = 0; j < 3; ++j)
+            nearNamed = nearNamed || loose(at[j], bands[j], design, k::settledBandsFrom);
+        if (!J || nearNamed) {
+            if (const std::optional<Matrix3> settled = differenceJacobian(at)) {
+                J = settled;
+                bands = bandsFrom(*J, at, design);
+            }
+        }
         if (!J) return;
-        const std::array<double, 3> bands = bandsFrom(*J, at, design);
         m_result.bands.clear();
         for (size_t j = 0; j < 3; ++j) {
             const double value = std::fabs(design(at[j]).toDouble());
@@ -1262,6 +1453,8 @@ private:
         const ModelSnapshot reading(m_m, m_condenser);
         Matrix3 J{};
         bool evaluated = true;
+        // Each reading settled: the derivatives the equations have once the coefficients follow.
+        m_f.settle(RecordingResiduals::Settle::Iterates);
         try {
             const Residuals base = m_f.at(m_x);
             for (size_t j = 0; j < 3; ++j) {
@@ -1276,6 +1469,7 @@ private:
         } catch (const platform::RunTimeError&) {
             evaluated = false;
         }
+        m_f.settle(RecordingResiduals::Settle::None);
         m_x = design;
         reading.restore();
         if (!evaluated) return std::nullopt;
@@ -1311,13 +1505,13 @@ private:
         for (UnfixedUnknown& u : m_result.unfixed) {
             if (std::isfinite(u.band)) continue;
             const int32_t i = u.index + 1;
-            if (m_x(i).toDouble() == m_start(i).toDouble()) {
+            if (m_x(i).toDouble() == m_estimates(i).toDouble()) {
                 u.kept = true;
                 continue;
             }
             const VArray design = m_x;
             const ModelSnapshot reading(m_m, m_condenser);
-            m_x(i) = m_start(i);
+            m_x(i) = m_estimates(i);
             Reading r;
             if (holds(std::nullopt, r)) {
                 u.kept = true;
@@ -1331,10 +1525,17 @@ private:
 
     //! The unknown at position i of the design may move by band [its unit]: named unless that is
     //! within 0.1 K or 0.1 % or it is named already.
+    //! The unknown at position i of the design may move by more than share times what is named:
+    //! band [its unit] above that part of 1 K or 1 % of its value.
+    bool loose(int32_t i, double band, const VArray& design, double share = 1.0) const {
+        const double value = std::fabs(design(i).toDouble());
+        return isTemperature(i) ? band > share * k::fixedTemperature : band > share * k::fixedShare * value;
+    }
+
     void nameIfLoose(int32_t i, double band, const VArray& design) {
         const bool temperature = isTemperature(i);
         const double value = std::fabs(design(i).toDouble());
-        if (!(temperature ? band > k::fixedTemperature : band > k::fixedShare * value)) return;
+        if (!loose(i, band, design)) return;
         double named = temperature ? band : band / value;
         // A band beyond any physical range says that the equations do not fix the unknown.
         if (!(named <= (temperature ? k::unfixedTemperature : k::unfixedShare))) named = infinite;
@@ -1468,7 +1669,10 @@ private:
     TARMST& m_m;
     TARMMORV& m_condenser;
     VArray& m_x;
-    const VArray& m_start;
+    //! The estimates, and the start of the tries: the estimates, or a start of their own once
+    //! those from the estimates found nothing.
+    const VArray& m_estimates;
+    VArray m_start;
     const CoefficientState& m_startState;
     DesignSolveResult& m_result;
     std::exception_ptr m_firstError;
@@ -1482,6 +1686,8 @@ private:
     bool m_returnedHolds = false, m_returnedSingular = false;
     //! The last Jacobian of the first Newton solve, at the point it returned.
     std::optional<RecordingResiduals::Jacobian> m_firstJacobian;
+    //! Small steps from the estimates are following the equations (`nearerFromEstimates`).
+    bool m_followingEstimates = false;
     //! The first Newton solve's iterations, and whether it ended at its iteration limit.
     Variant m_firstIterations;
     bool m_firstAtLimit = false;

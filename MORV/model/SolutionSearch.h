@@ -11,15 +11,31 @@
 //! them is at most the bound, a part of the duty, and when it is a physical design
 //! (`designBreach`, DesignConditions.h). The model keeps the test's reading of an accepted point.
 //!
-//! A point that fails is looked for further, each try only when the one before failed: the
-//! estimates themselves (a result calculated again satisfies the equations already); one more
-//! Newton solve whose every evaluation is read until the coefficients settle, with a finer
-//! tolerance, from the returned point when it converged there and is physical, otherwise from
-//! the estimates; a Newton solve whose iterates are kept inside the physical region, from the
-//! estimates moved into it; and, with the area unknown, the two balances solved alone (they do
-//! not depend on the tube length) and the rate equation bisected on the tube length. A run-time
-//! error of an iterate ends one try only. Where the rate equation jumps across zero at a step
-//! of the model, no length satisfies it: the search names the step, read settled on both sides.
+//! A point that fails is looked for further, each try only when the one before failed, each try
+//! that starts from the estimates with the coefficients the first Newton solve started from (not
+//! those an earlier try left), and the iterations of every solve within the iteration limit:
+//!  1. the estimates themselves (a result calculated again satisfies the equations already);
+//!  2. the three equations with the properties and the overall coefficient held, solved in closed
+//!     form from the estimates moved into the physical region and substituted until the
+//!     coefficients settle, then polished by a Newton solve kept inside the region;
+//!  3. a Newton solve whose iterates are kept inside the physical region, from the estimates
+//!     moved into it;
+//!  4. one more Newton solve whose every iterate is read until the coefficients settle, with a
+//!     ten times finer tolerance, from the returned point when it converged there and is
+//!     physical, otherwise from the estimates;
+//!  5. the rate equation alone on one unknown, the balances giving the other two, by secants and
+//!     bisection inside the physical region;
+//!  6. with the area unknown, the two balances solved alone (they do not depend on the tube
+//!     length) and the rate equation bisected on the tube length;
+//!  7. where the vapour's inlet is an unknown estimated above its dew point, tries 2, 3, 5 and 6
+//!     once more from a saturated vapour: far above the dew point the model's heat hardly changes
+//!     with the inlet, and the same knowns give the same answer whatever the estimates.
+//! A run-time error of an iterate ends one try only. Where the rate equation jumps across zero at
+//! a step of the model, no length satisfies it: the search names the step, read settled on both
+//! sides.
+//!
+//! A design names every unknown that the equations fix no better than 1 K or 1 %, with its band
+//! from the derivatives of the Newton method's last Jacobian near it (`nameLooseUnknowns`).
 //!
 //! With the area unknown, inputs can have two exact designs a baffle apart. The search always
 //! gives the one with the shortest tube length: below an accepted length, down to two thirds

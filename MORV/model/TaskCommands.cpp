@@ -1,5 +1,6 @@
 #include "MORV/model/TaskCommands.h"
 
+#include "MORV/model/DesignConditions.h"
 #include "MORV/model/QuietPropertyBoxes.h"
 #include "Platform/RunTimeError.h"
 
@@ -10,10 +11,8 @@
 namespace morv {
 
 void streamTypesFromTemperatures(TARMST& m) {
-    const float tube = m.Ttrubo - m.Ttrubi;
-    m.TrTyp = tube > 0.0f ? 1 : -1;
-    const float shell = m.Tplasto - m.Tplasti;
-    m.PlTyp = shell > 0.0f ? 1 : -1;
+    m.TrTyp = streamType(m.Ttrubi, m.Ttrubo);
+    m.PlTyp = streamType(m.Tplasti, m.Tplasto);
     if (m.PlTyp == -1) m.IPOM(8, 1);
 }
 

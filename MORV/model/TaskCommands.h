@@ -13,8 +13,9 @@
 namespace morv {
 
 //! The stream types from the temperatures in the model, as the display sets them: a stream
-//! whose outlet is warmer than its inlet (difference in single precision) is heated, +1, the
-//! other cooled or unchanged, -1. `IPOM(8)` is set to 1 when the shell stream is the warm one
+//! whose outlet is warmer than its inlet beyond the precision at which the window shows them
+//! (`streamType`: temperatures that differ in their last held digits alone are one) is heated,
+//! +1, the other cooled or unchanged, -1. `IPOM(8)` is set to 1 when the shell stream is the warm one
 //! and otherwise left as it is.
 MORVMODEL_EXPORT void streamTypesFromTemperatures(TARMST& m);
 

@@ -290,10 +290,11 @@ std::string noSolutionText(const DesignSolveResult& result) {
     if (!result.breach.empty())
         return "Výpočet nenašel fyzikálně možné řešení rovnic výměníku; hledání skončilo v bodě, kde" + Crlf +
                result.breach + Crlf;
-    if (result.residual > result.bound)
-        return "Výpočet nenašel řešení rovnic výměníku; v posledním bodě je největší reziduum " +
-               percent(result.residual) + " % tepla" + Crlf + "(řešení je splňuje do " +
-               percent(result.bound) + " %)." + Crlf;
+    if (result.residual > result.bound) {
+        const auto [residual, bound] = numbersApart(100.0 * result.residual, 100.0 * result.bound);
+        return "Výpočet nenašel řešení rovnic výměníku; v posledním bodě je největší reziduum " + residual +
+               " % tepla" + Crlf + "(řešení je splňuje do " + bound + " %)." + Crlf;
+    }
     return "Výpočet nenašel řešení rovnic výměníku." + Crlf;
 }
 

@@ -109,6 +109,11 @@ MORVWINDOW_EXPORT void colourPressureDropVelocities(frmHE& w);
 //! The box of an error that ended a calculation or an analysis point: the property library's
 //! calculation error as a fatal error of the data, any other with its number.
 MORVWINDOW_EXPORT void showCalculationError(const platform::RunTimeError& e);
+//! The message of an error of the arithmetic that ended a calculation before its solve: that the
+//! model cannot be evaluated at the values entered, with the error, and the boxes of "Základní" and
+//! "Konstrukční" whose values lie orders of magnitude beyond any apparatus, each by its place and
+//! text.
+MORVWINDOW_EXPORT std::string unevaluableText(const frmHE& w, const platform::RunTimeError& e);
 
 //! Sets the text colour of a box.
 MORVWINDOW_EXPORT void setTextColour(QLineEdit& box, const QColor& colour);

@@ -163,6 +163,27 @@ void showError(const platform::RunTimeError& e) {
 
 } // namespace
 
+std::string unevaluableText(const frmHE& w, const platform::RunTimeError& e) {
+    std::string text =
+        "Výpočet nelze provést: model nelze při zadaných hodnotách vyhodnotit (" + e.description() + ").";
+    // The values that no apparatus reaches, by orders of magnitude: where the model's numbers
+    // run beyond what they hold.
+    constexpr double beyondAnyApparatus = 1e15;
+    tovi::Tovi& units = const_cast<frmHE&>(w).state().Prevodnik();
+    std::string named;
+    const auto check = [&](const QLineEdit& box, BoxQuantity quantity) {
+        const BoxReading r = readBox(box, quantity, units);
+        if (r.read() && std::fabs(r.value) > beyondAnyApparatus)
+            named += Crlf + boxPlace(w, box) + ": " + visibleText(box.text().toStdString());
+    };
+    for (size_t i = 0; i < w.txtPar.size(); ++i)
+        check(*w.txtPar[i], mainQuantityBox(static_cast<int>(i)));
+    for (size_t i = 0; i < w.txtPark.size(); ++i)
+        check(*w.txtPark[i], constructionBox(static_cast<int>(i)));
+    if (!named.empty()) text += Crlf + "Hodnoty řádově mimo rozsah aparátu:" + named;
+    return text;
+}
+
 void showCalculationError(const platform::RunTimeError& e) {
     if (e.number() == kwelar::ChybaVypoctu)
         platform::msgBox("Fatální chyba pro daná data!" + Crlf + e.source() + Crlf + "Změňte zadání!", 16,
@@ -312,8 +333,14 @@ void frmHE::cmdVypoc_Click() {
             return true;
         });
     } catch (const platform::RunTimeError& e) {
-        // Any failure on the way to the solution: nothing half-iterated is shown as a result.
-        showCalculationError(e);
+        // Any failure on the way to the solution: nothing half-iterated is shown as a result. An
+        // error of the arithmetic is no error box: the message names the cause and the boxes whose
+        // values lie orders of magnitude beyond an apparatus.
+        end();
+        if (e.number() == kwelar::ChybaVypoctu)
+            showCalculationError(e);
+        else
+            platform::msgBox(unevaluableText(*this, e), 48, "MORV");
         run.failed();
         return;
     }

@@ -271,6 +271,26 @@ double lowestMeltingPoint(morv::Proud& stream) {
 
 //! Slack of the checker on temperatures [K]: the display's rounding of a temperature.
 constexpr double temperatureSlack = 0.01;
+//! Slack of the checker on the vapour's heat [-]: the model takes the latent heat at the stream's
+//! mean temperature, not at the dew point.
+constexpr double heatSlack = 0.05;
+
+//! The heat of one kilogram of a stream condensing at its dew point and the condensate cooled from
+//! it to out [J/kg]: the latent heat at the dew point and the liquid's heat capacity integrated
+//! by the trapezoidal rule over eight pieces.
+double condensingHeat(morv::Proud& stream, double dew, double out) {
+    const platform::VArray r = fractions(stream);
+    kwelar::Smes& s = stream.S();
+    double heat = s.DHVW(Variant(dew + 273.15), r).toDouble();
+    constexpr int pieces = 8;
+    const double h = (dew - out) / pieces;
+    for (int i = 0; i < pieces; ++i) {
+        const double a = out + i * h, b = a + h;
+        heat +=
+            0.5 * h * (s.CPLW(Variant(a + 273.15), r).toDouble() + s.CPLW(Variant(b + 273.15), r).toDouble());
+    }
+    return heat;
+}
 
 //! Why the model's fields are no physical design of condenser c; "" when they are one.
 std::string physicalBreach(const Configuration& c) {
@@ -327,6 +347,17 @@ std::string physicalBreach(const Configuration& c) {
     if (std::min(vIn, vOut) < meltV - temperatureSlack || std::min(cIn, cOut) < meltC - temperatureSlack) {
         why << "frozen: vapour side " << std::min(vIn, vOut) << " C (melting " << meltV << "), coolant side "
             << std::min(cIn, cOut) << " C (melting " << meltC << ")";
+        return why.str();
+    }
+    // A vapour entering hotter gives more heat: no less than condensing at its dew point and the
+    // condensate cooled to its outlet, the latent heat at the dew point and the condensate's heat
+    // capacity integrated over its cooling, as physics takes them; the model, which takes its
+    // properties at the stream's mean temperature, may differ by a few per cent.
+    const double heat = Q / (c.vertical ? flows[0] : flows[1]);
+    const double least = condensingHeat(s.vapour(), dew, std::min(vOut, dew));
+    if (heat < (1.0 - heatSlack) * least) {
+        why << "heat: the vapour gives " << heat << " J/kg entering at " << vIn << " C, less than the "
+            << least << " J/kg it gives entering at its dew point " << dew << " C";
         return why.str();
     }
     return {};
@@ -496,9 +527,19 @@ std::string choiceClass(const Configuration& c, const morvtest::UnknownFlags& ch
 // --------------------------------------------------------------------------------------------
 
 //! How the estimates of the unknowns are set off the design.
-enum class Estimates { Mild, Rough, Loaded };
+enum class Estimates {
+    Mild,
+    Rough,
+    Loaded,
+    //! Rough, and the vapour's inlet estimated hundreds of kelvins above its dew point, where the
+    //! model's heat of condensation, taken at the mean temperature, may fall as the inlet rises.
+    Far,
+};
 
-//! The inputs of one choice of unknowns: the design's values, the unknowns' estimates set off them.
+void resultAsTheWindowShowsIt();
+
+//! The inputs of one choice of unknowns: the design's values, the unknowns' estimates set off them;
+//! all of them as the window shows them, which is what its calculation reads.
 void setInputs(const Configuration& c, const MainQuantities& design, const morvtest::UnknownFlags& choice,
                Estimates estimates, double dutyFactor = 1.0) {
     loadCondenser(c);
@@ -543,7 +584,9 @@ void setInputs(const Configuration& c, const MainQuantities& design, const morvt
         const double dew = dewPoint(s.vapour());
         const auto round = [&](double T) { return estimates == Estimates::Loaded ? std::round(T) : T; };
         if (i == s.vapourInlet())
-            s.vapourIn() = std::max(round(s.vapourIn() + shift), std::ceil(dew * 10.0) / 10.0);
+            s.vapourIn() =
+                std::max(round(s.vapourIn() + (estimates == Estimates::Far ? uniform(150.0, 400.0) : shift)),
+                         std::ceil(dew * 10.0) / 10.0);
         if (i == s.vapourOutlet())
             s.vapourOut() = std::min(round(s.vapourOut() - shift), static_cast<double>(s.vapourIn()) - 0.5);
         const bool coolantIn = i == (c.vertical ? 3 : 2), coolantOut = i == (c.vertical ? 5 : 4);
@@ -559,8 +602,12 @@ void setInputs(const Configuration& c, const MainQuantities& design, const morvt
         s.vapourIn() > s.vapourOut() + 0.05f)
         s.vapourOut() =
             s.vapourOut() + static_cast<float>(uniform(0.2, 0.9) * (s.vapourIn() - s.vapourOut()));
-    streamTypesAsAPress();
-    program().Kondenzator().FyzVlast();
+    resultAsTheWindowShowsIt();
+    // Estimates far from the design may lie where the library has no property: the press meets it.
+    try {
+        program().Kondenzator().FyzVlast();
+    } catch (const platform::RunTimeError&) {
+    }
 }
 
 //! The result in the boxes of the window and read back from them, as the next press reads it.
@@ -568,8 +615,10 @@ void resultAsTheWindowShowsIt() {
     morv::TARMST& m = he();
     tovi::Tovi& t = program().Prevodnik();
     auto shown = [&](const Variant& x) { return platform::regionalNumber(t.RoundX(x).toString()); };
-    m.Plocha =
-        static_cast<double>(m.Ntrub) * 3.1415 * static_cast<double>(m.Dtrubo) * static_cast<double>(m.L);
+    // The area box shows the area of the tube length solved; a known area keeps its box.
+    if (m.IPOM(7) == 1)
+        m.Plocha =
+            static_cast<double>(m.Ntrub) * 3.1415 * static_cast<double>(m.Dtrubo) * static_cast<double>(m.L);
     m.Tr().m(static_cast<float>(shown(Variant(m.Tr().m()))));
     m.Pl().m(static_cast<float>(shown(Variant(m.Pl().m()))));
     for (morv::Single* T : {&m.Ttrubi, &m.Tplasti, &m.Ttrubo, &m.Tplasto})
@@ -592,6 +641,7 @@ struct Press {
         if (!result) return "none";
         const morv::DesignSolveResult& r = *result;
         if (r.converged()) return "design";
+        if (r.impossible) return "no physical design";
         if (r.step) return "step";
         if (!r.breach.empty()) return "breach " + r.breach.substr(0, r.breach.find(' ', 12));
         if (!r.unfixed.empty()) return "unfixed";
@@ -603,15 +653,22 @@ struct Press {
 //! A press of the calculation on the model as it stands: the checks of the inputs, the solve.
 Press press() {
     Press p;
-    if (morv::inputRefusal(morv::DesignInputs::of(he()))) {
+    if (morv::inputRefusal(morv::DesignInputs::of(he())) || morv::compositionRefusal(he())) {
         p.refused = true;
         return p;
     }
     try {
-        p.result = morv::designSolve(program());
+        // The calculation refuses where the knowns show the coolant short of the vapour's heat.
+        p.result = morv::designSolve(
+            program(), morv::DesignSolveKind::Calculation, [&](const morv::DesignSolveResult& proof) {
+                p.refused =
+                    proof.impossible && proof.impossible->shortfall == morv::HeldShortfall::CoolantShort;
+                return !p.refused;
+            });
     } catch (const platform::RunTimeError&) {
         p.raised = true;
     }
+    if (p.refused) p.result.reset();
     return p;
 }
 
@@ -648,6 +705,9 @@ struct Tally {
     int overDutyCases = 0, overDutyClaimed = 0;
     int named = 0;      //!< designs that name an unknown the equations hardly fix
     int missedMild = 0; //!< missed with mild estimates
+    //! Found no design where the oracle's design, as the window shows its knowns, is none either: no
+    //! design the oracle knows is missed.
+    int edge = 0;
     std::map<std::string, std::vector<std::string>> examples;
 
     void example(const std::string& kind, const std::string& text) {
@@ -681,7 +741,8 @@ struct Tally {
         s << "), lost again shown/exact " << lostAgainShown << "/" << lostAgainExact
           << ", moved again shown/exact " << movedAgainShown << "/" << movedAgainExact << ", not reproduced "
           << notReproduced << ", over-duty claimed " << overDutyClaimed << " of " << overDutyCases << ", "
-          << named << " designs naming an unknown";
+          << named << " designs naming an unknown, " << edge
+          << " without a design where the oracle's, as the window shows it, is none";
         return s.str();
     }
 };
@@ -693,6 +754,39 @@ protected:
         if (breach.empty()) return;
         ++t.breaches[std::string(pass) + " " + conditionOf(breach)];
         t.example("breach " + conditionOf(breach), where + ", " + pass + ": " + breach);
+    }
+
+    //! The oracle's design with the knowns of the choice as the window shows them, which its press
+    //! reads, is a design the checker takes: the design the window's press may find.
+    bool oracleDesignAsShown(const Configuration& c, const MainQuantities& design,
+                             const morvtest::UnknownFlags& choice) {
+        loadCondenser(c);
+        design.restore();
+        const MainQuantities exact = MainQuantities::now();
+        for (int16_t i = 0; i <= 7; ++i)
+            he().IPOM(i, 0);
+        resultAsTheWindowShowsIt();
+        MainQuantities knownsShown = MainQuantities::now();
+        for (const int16_t i : choice) {
+            he().IPOM(i, 1);
+            if (i <= 1)
+                knownsShown.flows[i] = exact.flows[i];
+            else if (i <= 5)
+                knownsShown.temperatures[i - 2] = exact.temperatures[i - 2];
+            else if (i == 6)
+                knownsShown.Q = exact.Q;
+            else
+                knownsShown.area = exact.area, knownsShown.L = exact.L;
+        }
+        knownsShown.restore();
+        streamTypesAsAPress();
+        morv::vectorFromFields(he());
+        program().Kondenzator().he(program().VymenikRef());
+        try {
+            return physicalBreach(c).empty();
+        } catch (const platform::RunTimeError&) {
+            return false;
+        }
     }
 
     void sweepChoice(Tally& t, const Configuration& c, const MainQuantities& design,
@@ -708,6 +802,11 @@ protected:
             unknown[size_t(i)] = he().IPOM(i);
         ++t.cases;
         const Press first = press();
+        if (!first.design() && !oracleDesignAsShown(c, design, choice)) {
+            ++t.edge;
+            t.example("edge " + first.kind(), where);
+            return;
+        }
         if (!first.design()) {
             if (estimates == Estimates::Mild) ++t.missedMild;
             ++t.missed[first.kind()];
@@ -816,7 +915,7 @@ TEST_F(PhysicalDesignSweep, EveryDesignTheOracleKnowsIsFoundAndEveryClaimIsPhysi
         if (!design) continue;
         ++t.withDesign;
         for (const morvtest::UnknownFlags& choice : choices) {
-            const auto estimates = static_cast<Estimates>((n + choice[0] + choice[1] + choice[2]) % 3);
+            const auto estimates = static_cast<Estimates>((n + choice[0] + choice[1] + choice[2]) % 4);
             if (only) {
                 if (onlyChoice < 0 || choice[0] * 100 + choice[1] * 10 + choice[2] == onlyChoice)
                     printCase(c, *design, choice, estimates);

@@ -540,6 +540,15 @@ TEST(SolutionSearchStep, NoSolutionIsSaidWithTheStepOrTheResidual) {
               "tepla\r\n(řešení je splňuje do 0.010 %).\r\n");
     EXPECT_EQ(morv::analysisPointLine(r),
               "Následující řádek výpočtu nesplňuje rovnice, reziduum 0.032 % tepla:\r\n");
+    // Just above the bound: as many digits as tell the residual from it.
+    r.residual = 1.00004e-4;
+    EXPECT_EQ(morv::noSolutionText(r),
+              "Výpočet nenašel řešení rovnic výměníku; v posledním bodě je největší reziduum 0.0100004 % "
+              "tepla\r\n(řešení je splňuje do 0.0100000 %).\r\n");
+    r.residual = 1.0004e-4;
+    EXPECT_EQ(morv::noSolutionText(r),
+              "Výpočet nenašel řešení rovnic výměníku; v posledním bodě je největší reziduum 0.010004 % "
+              "tepla\r\n(řešení je splňuje do 0.010000 %).\r\n");
     // A residual within the bound is no reason.
     r.residual = 0.2e-4;
     EXPECT_EQ(morv::noSolutionText(r), "Výpočet nenašel řešení rovnic výměníku.\r\n");
@@ -560,7 +569,12 @@ TEST(SolutionSearchStep, NoSolutionIsSaidWithTheStepOrTheResidual) {
         "Následující řádek výpočtu: fyzikálně možné řešení nenalezeno, hledání skončilo v bodě: Vstupní "
         "teplota par v plášti 37.169 °C je pod rosným bodem 64.600 °C.\r\n");
     // A balance that shows that none exists.
-    r.impossible = morv::ImpossibleBalance{morv::HeldShortfall::ColdEnd, 1348330.0, 1171000.0, 20.0, -3.94};
+    morv::ImpossibleBalance coldEnd;
+    coldEnd.shortfall = morv::HeldShortfall::ColdEnd;
+    coldEnd.duty = 1348330.0;
+    coldEnd.limit = 1171000.0;
+    coldEnd.bound = 20.0;
+    r.impossible = coldEnd;
     EXPECT_EQ(morv::noSolutionText(r),
               "Rovnice výměníku nemají fyzikálně možné řešení:\r\nPřevedené teplo 1348.33 kW je větší než "
               "teplo 1171.00 kW, které páry odevzdají i s kondenzátem ochlazeným na vstupní teplotu chladiva "

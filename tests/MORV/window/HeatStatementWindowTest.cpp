@@ -217,7 +217,9 @@ TEST_P(HeatStatements, EstimateAtTheCoolantsInletShowsNoRunTimeError) {
     enter("txtPar_5", "20");
     const std::vector<std::string> said = press();
     expectNoLibraryOrErrorBox(said);
-    if (!designed()) EXPECT_EQ(status(), QString::fromUtf8(noSolution)) << joined(said);
+    if (!designed()) {
+        EXPECT_EQ(status(), QString::fromUtf8(noSolution)) << joined(said);
+    }
 }
 
 // "Složení proudů" and the tool tip of the shell's outlet show one dew point after a load, and a
@@ -238,6 +240,29 @@ TEST_P(HeatStatements, OneDewPointOnEveryTab) {
     EXPECT_EQ(said[0].rfind("Vstupní teplota par je pod rosným bodem!\r\nPáry v plášti vstupují při ", 0), 0u)
         << said[0];
     EXPECT_NE(said[0].find(typed(onTab.toUtf8().constData()).toStdString()), std::string::npos) << said[0];
+}
+
+// A flow or a tube length typed as the largest single-precision number, left without Enter: the
+// model's arithmetic cannot evaluate the task, and the message says so naming the box, with no
+// error box.
+TEST_P(HeatStatements, ValueBeyondAnyApparatusIsNamedNotAnErrorBox) {
+    for (const char* name : {"txtPar_0", "txtPark_3"}) {
+        SCOPED_TRACE(name);
+        load();
+        typeAndLeave(name, typed("3.4028235e38"));
+        const std::vector<std::string> said = press();
+        EXPECT_EQ(status(), QStringLiteral("Nespočteno!"));
+        ASSERT_EQ(said.size(), 1u) << joined(said);
+        EXPECT_EQ(said[0].rfind("Výpočet nelze provést: model nelze při zadaných hodnotách vyhodnotit", 0),
+                  0u)
+            << said[0];
+        const std::string place = name == std::string("txtPar_0")
+                                      ? "Průtok (kg/s) - Trubkový prostor na listu 'Základní'"
+                                      : "Délka trubek na listu 'Konstrukční'";
+        EXPECT_NE(said[0].find("Hodnoty řádově mimo rozsah aparátu:\r\n" + place), std::string::npos)
+            << said[0];
+        expectNoLibraryOrErrorBox(said);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, HeatStatements, ::testing::Values('.', ','),

@@ -643,7 +643,9 @@ TEST_F(CalculationOnFixtureShell, OtherErrorInTheSolveIsNoConvergedResult) {
     boxes.answer(platform::answer::Ok);
     calculate();
     ASSERT_EQ(boxes.boxes().size(), 1u);
-    EXPECT_EQ(boxes.boxes()[0].text, "Výpočet - Chyba č.  11\r\nDivision by zero");
+    // No error box: the message says that the model cannot be evaluated, and why.
+    EXPECT_EQ(boxes.boxes()[0].text,
+              "Výpočet nelze provést: model nelze při zadaných hodnotách vyhodnotit (Division by zero).");
     EXPECT_EQ(status(), "Nespočteno!");
     EXPECT_FALSE(bar.isVisible());
     EXPECT_EQ(box("txtPar_6")->text(), duty);
