@@ -26,13 +26,6 @@ constexpr double claimMargin = 3.0;
 //! one temperature read over an interval, or no bound.
 class HeatRange {
 public:
-    static HeatRange point(double v) {
-        HeatRange r;
-        r.m_lower = r.m_upper = true;
-        r.m_lo = r.m_hi = 0.0;
-        r.m_f = [v](double) { return v; };
-        return r;
-    }
     static HeatRange unbounded() { return {}; }
     //! f over [lo, hi]; its least value bounds the range below when lower, its most above when
     //! upper.
@@ -215,7 +208,9 @@ private:
     //! The coolant's heat over the range of its unknown.
     HeatRange coolant() {
         if (m_uCF) return HeatRange::unbounded();
-        if (!m_uCI && !m_uCO) return HeatRange::point(m_balance.coolantHeat(m_cF, m_cI, m_cO));
+        if (!m_uCI && !m_uCO)
+            return HeatRange::over([this](double) { return m_balance.coolantHeat(m_cF, m_cI, m_cO); }, 0.0,
+                                   0.0, true, true);
         if (m_uCO && !m_uCI) {
             m_coolantTop = std::min(m_dew, m_l.boiling);
             return HeatRange::over([this](double t) { return m_balance.coolantHeat(m_cF, m_cI, t); }, m_cI,
@@ -234,7 +229,9 @@ private:
     //! The condensing stream's heat over the range of its unknowns.
     HeatRange vapour() {
         if (m_uVF) return HeatRange::unbounded();
-        if (!m_uVI && !m_uVO) return HeatRange::point(m_vF * m_balance.vapourHeat(m_vI, m_vO));
+        if (!m_uVI && !m_uVO)
+            return HeatRange::over([this](double) { return m_vF * m_balance.vapourHeat(m_vI, m_vO); }, 0.0,
+                                   0.0, true, true);
         // The condensate leaves at the dew point at the most and no colder than the coolant enters,
         // no stream below its melting point.
         const double meltV = m_r.shellCondenses ? m_l.meltingShell : m_l.meltingTube;

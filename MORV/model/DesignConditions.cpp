@@ -351,20 +351,16 @@ std::optional<std::string> designBreach(ProgramState& state, const platform::VAr
     in.Tplasti = Tplasti;
     if (const std::optional<InputRefusal> refusal = inputRefusal(in))
         return "Další výpočet by zadání odmítl: " + refusal->text;
-    // A vapour entering outside the model's validity, as it is and as shown.
+    // A vapour entering outside the model's validity: its heat no longer rising with its inlet. A
+    // vapour whose inlet and outlet are both known was judged before the solve (`impossibleDesign`).
     const StreamRoles& r = limits.roles;
     const double vapourIn = x(r.vapourIn).toDouble(), vapourOut = x(r.vapourOut).toDouble();
-    const double shownIn = shownSingle(vapourIn), shownOut = shownSingle(vapourOut);
-    if (vapourIn > limits.dew || shownIn > limits.dew) {
+    const bool vapourKnown =
+        m.IPOM(StreamRoles::flag(r.vapourIn)) == 0 && m.IPOM(StreamRoles::flag(r.vapourOut)) == 0;
+    if (!vapourKnown && vapourIn > limits.dew) {
         ModelBalance balance(m, r);
-        if (balance.exact()) {
-            const bool exactWithin = balance.withinModel(vapourIn, vapourOut);
-            if (!exactWithin ||
-                ((shownIn != vapourIn || shownOut != vapourOut) && !balance.withinModel(shownIn, shownOut)))
-                return outsideModelText(limits, exactWithin ? shownIn : vapourIn,
-                                        balance.validInletLimit(exactWithin ? shownOut : vapourOut,
-                                                                exactWithin ? shownIn : vapourIn));
-        }
+        if (balance.exact() && !balance.withinModel(vapourIn, vapourOut))
+            return outsideModelText(limits, vapourIn, balance.validInletLimit(vapourOut, vapourIn));
     }
     return std::nullopt;
 }

@@ -138,13 +138,14 @@ DesignSolveResult designSolve(ProgramState& state, DesignSolveKind kind,
     std::optional<QuietPropertyBoxes> quiet;
     quiet.emplace(m);
     m.FyzVlast();
+    const DesignLimits limits = DesignLimits::of(state);
     // Knowns that admit no physical design say so before anything is solved: whatever the
     // estimates, the answer is the same.
     {
         VArray knowns(0, k::lastVariable);
         for (int16_t i = 1; i <= k::lastVariable; ++i)
             knowns(i) = m.xx(i);
-        result.impossible = impossibleDesign(m, DesignLimits::of(state), knowns);
+        result.impossible = impossibleDesign(m, limits, knowns);
     }
     quiet.reset();
     if (beforeNewton && !beforeNewton(result)) return result;
@@ -161,7 +162,10 @@ DesignSolveResult designSolve(ProgramState& state, DesignSolveKind kind,
     }
     const VArray start = state.VektorX;
     RecordingResiduals f(condenser);
-    f.unknowns({state.Nezname(1).toLong(), state.Nezname(2).toLong(), state.Nezname(3).toLong()});
+    // A calculation's design names the unknowns the equations hardly fix from the derivatives of
+    // the Newton solves.
+    if (calculation)
+        f.recordJacobians({state.Nezname(1).toLong(), state.Nezname(2).toLong(), state.Nezname(3).toLong()});
     result.status = DesignSolveStatus::Solved;
     quiet.emplace(m);
     // A run-time error at an iterate (the property library's at a temperature far from the
@@ -185,7 +189,7 @@ DesignSolveResult designSolve(ProgramState& state, DesignSolveKind kind,
             result.iterations = Variant(int16_t{0});
             result.ID = Variant(int16_t{1});
         }
-        searchSolution(state, f, start, startState, result, error, calculation);
+        searchSolution(state, f, start, startState, limits, result, error, calculation);
     }
     quiet.reset();
     const bool converged = result.converged();

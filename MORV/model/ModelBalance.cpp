@@ -10,6 +10,7 @@
 namespace morv {
 
 using platform::Variant;
+using platform::VArray;
 using platform::chk::Num;
 
 namespace {
@@ -26,10 +27,6 @@ constexpr double risingOver = 1.0;
 
 ModelBalance::ModelBalance(TARMST& m, const StreamRoles& roles)
     : m_m(m), m_roles(roles), m_dew(condensingDew(m)) {
-    Proud& vapour = roles.shellCondenses ? m.Pl() : m.Tr();
-    Proud& coolant = roles.shellCondenses ? m.Tr() : m.Pl();
-    m_rVapour = heat::composition(vapour);
-    m_rCoolant = heat::composition(coolant);
     // The model takes the condensate of the shell where the tubes carry a liquid, else of the tubes.
     const bool condensateOfShell = m.TrubKap;
     m_exact = condensateOfShell == roles.shellCondenses && condensingDewFound(m);
@@ -38,33 +35,36 @@ ModelBalance::ModelBalance(TARMST& m, const StreamRoles& roles)
 double ModelBalance::vapourHeat(double in, double out) {
     const bool shell = m_roles.shellCondenses;
     Proud& stream = shell ? m_m.Pl() : m_m.Tr();
+    const VArray& r = m_m.compositionOf(!shell);
     const bool liquid = shell ? m_m.PlastKap : m_m.TrubKap;
     StreamProperties& props = stream.properties();
     const Variant T = heat::kelvin(mean(in, out));
-    const double latent = props.DHVW(T, m_rVapour).toDouble();
-    const double cp = (liquid ? props.CPLW(T, m_rVapour) : props.CPGW(T, m_rVapour)).toDouble();
-    // The model holds the condensate's heat capacity in single precision.
-    const double cpCondensate = static_cast<float>(props.CPLW(T, m_rVapour).toDouble());
-    double q = latent + cp * (Num(in) - m_dew);
-    if (out < m_dew) q += cpCondensate * (Num(m_dew) - out);
+    double q = props.DHVW(T, r).toDouble();
+    // The vapour cooled to its dew point; nothing to cool entering at it.
+    if (in != m_dew) q += (liquid ? props.CPLW(T, r) : props.CPGW(T, r)).toDouble() * (Num(in) - m_dew);
+    // The condensate cooled below the dew point, its heat capacity held in single precision.
+    if (out < m_dew) q += static_cast<float>(props.CPLW(T, r).toDouble()) * (Num(m_dew) - out);
     return q;
 }
 
 double ModelBalance::coolantCp(double in, double out) {
     const bool shell = m_roles.shellCondenses;
     Proud& stream = shell ? m_m.Tr() : m_m.Pl();
+    const VArray& r = m_m.compositionOf(shell);
     const bool liquid = shell ? m_m.TrubKap : m_m.PlastKap;
     StreamProperties& props = stream.properties();
     const Variant T = heat::kelvin(mean(in, out));
-    return (liquid ? props.CPLW(T, m_rCoolant) : props.CPGW(T, m_rCoolant)).toDouble();
+    return (liquid ? props.CPLW(T, r) : props.CPGW(T, r)).toDouble();
 }
 
 bool ModelBalance::withinModel(double in, double out) {
     if (!(in > m_dew)) return true;
-    const double q = vapourHeat(in, out);
+    // The inlet's own heat last: the properties the model takes there stay the library's kept ones.
     const double below = std::max(m_dew, in - risingOver);
-    if (q < vapourHeat(below, out)) return false;
-    return below == m_dew || !(q < vapourHeat(m_dew, out));
+    const double atBelow = vapourHeat(below, out);
+    const double atDew = below == m_dew ? atBelow : vapourHeat(m_dew, out);
+    const double q = vapourHeat(in, out);
+    return !(q < atBelow) && !(q < atDew);
 }
 
 std::optional<double> ModelBalance::validInletLimit(double out, double above) {

@@ -68,7 +68,6 @@ private:
     StreamRoles m_roles;
     double m_dew;
     bool m_exact;
-    platform::VArray m_rVapour, m_rCoolant;
 };
 
 } // namespace morv

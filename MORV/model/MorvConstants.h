@@ -184,6 +184,10 @@ inline constexpr int wayBisections = 8;
 //! Two designs are the same when their unknowns differ by no more than this [K, -].
 inline constexpr double sameTemperature = 0.05;
 inline constexpr double sameShare = 5e-4;
+//! The readings of a design's claimed residual go on until they change by less than this part of
+//! the bound, and no more than this many [-].
+inline constexpr double claimSettled = 0.05;
+inline constexpr int claimReadings = 10;
 //! The damping of the small steps that follow the equations from estimates near a design to the
 //! design nearest them: no unknown moves by more than this part of its value in a step [-].
 inline constexpr double smallSteps = 0.02;
@@ -196,7 +200,7 @@ inline constexpr double fixedTemperature = 1.0;
 inline constexpr double fixedShare = 1e-2;
 //! A band from the Newton method's differences beyond this part of what is named is read again
 //! from differences read settled [-].
-inline constexpr double settledBandsFrom = 0.1;
+inline constexpr double settledBandsFrom = 0.3;
 //! A band beyond these says that the equations do not fix the unknown at all [K, -].
 inline constexpr double unfixedTemperature = 1000.0;
 inline constexpr double unfixedShare = 10.0;

@@ -46,6 +46,22 @@ private:
     std::unique_ptr<TARMMORV> m_kept;
 };
 
+//! The Jacobians a Newton solve of the recorded residuals reads, the last of them noted when the
+//! solve ends, whichever way it ends.
+class JacobianNote {
+public:
+    JacobianNote(RecordingResiduals& f, const VArray& positions) : m_f(f), m_positions(positions) {}
+    JacobianNote(const JacobianNote&) = delete;
+    JacobianNote& operator=(const JacobianNote&) = delete;
+    ~JacobianNote() { m_f.noteJacobian(m_read, m_positions); }
+    ralvo::NewtonJacobian* sink() const { return m_f.recordsJacobians() ? &m_read : nullptr; }
+
+private:
+    RecordingResiduals& m_f;
+    const VArray& m_positions;
+    mutable ralvo::NewtonJacobian m_read;
+};
+
 } // namespace
 
 CoefficientState CoefficientState::of(const TARMST& m) {
@@ -65,12 +81,19 @@ void RecordingResiduals::newSolve() {
 }
 
 void RecordingResiduals::Fun(VArray& X, VArray& F, Variant& n, VArray& z) {
+    // The Newton method's own solve reads each evaluation as it is.
+    const bool plain = !m_keep && m_settle == Settle::None && !m_keepBest && !m_watch;
+    if (plain) {
+        m_condenser.FUN(X, F, n, z);
+        m_last = m_condenser.lastResiduals();
+        if (!m_first) m_first = m_last;
+        return;
+    }
     // A point of the difference Jacobian moves one unknown off the point stepped to last; every
     // other point is an iterate.
     int moved = 0;
-    int32_t movedAt = 0;
     for (int32_t i = 1; i <= k::mainQuantities; ++i)
-        if (!m_haveBase || X(i).toDouble() != m_base[size_t(i)]) ++moved, movedAt = i;
+        if (!m_haveBase || X(i).toDouble() != m_base[size_t(i)]) ++moved;
     const bool iterate = m_single || moved != 1;
     if (iterate) {
         if (m_keep) m_keep(X);
@@ -81,14 +104,8 @@ void RecordingResiduals::Fun(VArray& X, VArray& F, Variant& n, VArray& z) {
     m_condenser.FUN(X, F, n, z);
     m_last = m_condenser.lastResiduals();
     if (!m_first) m_first = m_last;
-    // The Newton method's own solve reads each evaluation as it is.
-    if (!m_keep && m_settle == Settle::None && !m_keepBest && !m_watch) {
-        record(X, iterate, movedAt);
-        return;
-    }
     if (!iterate) {
         if (m_settle == Settle::Each) settleReadings(F, X);
-        record(X, iterate, movedAt);
         return;
     }
     // Only a point with positive flows, duty and length can stand for a design.
@@ -101,7 +118,6 @@ void RecordingResiduals::Fun(VArray& X, VArray& F, Variant& n, VArray& z) {
         }
     }
     if (m_settle != Settle::None) settleReadings(F, X);
-    record(X, iterate, movedAt);
     // A watched solve whose iterates no longer bring its residuals down is given up.
     if (m_watch) {
         const double w = largestShare(m_last, X);
@@ -114,23 +130,21 @@ void RecordingResiduals::Fun(VArray& X, VArray& F, Variant& n, VArray& z) {
     }
 }
 
-void RecordingResiduals::record(const VArray& X, bool iterate, int32_t moved) {
-    if (iterate) {
-        m_reading.base = m_base;
-        m_readingBase = m_last;
-        m_readingHas = {};
-        return;
+void RecordingResiduals::noteJacobian(const ralvo::NewtonJacobian& read, const VArray& positions) noexcept {
+    if (!m_recording || read.unknowns != m_unknowns.size() || read.equations < 3) return;
+    Jacobian J;
+    J.base.fill(std::numeric_limits<double>::quiet_NaN());
+    for (size_t column = 0; column < read.at.size(); ++column) {
+        const int32_t position = positions(int32_t(column) + 1).toLong();
+        size_t j = 0;
+        while (j < m_unknowns.size() && m_unknowns[j] != position)
+            ++j;
+        if (j == m_unknowns.size()) return;
+        J.base[size_t(position)] = read.at[column];
+        for (size_t e = 0; e < 3; ++e)
+            J.dF[e][j] = read.derivative(e, column);
     }
-    size_t column = 0;
-    while (column < m_unknowns.size() && m_unknowns[column] != moved)
-        ++column;
-    if (column == m_unknowns.size()) return;
-    const double h = X(moved).toDouble() - m_reading.base[size_t(moved)];
-    if (!(h != 0.0)) return;
-    for (size_t e = 0; e < m_last.size(); ++e)
-        m_reading.dF[e][column] = (m_last[e] - m_readingBase[e]) / h;
-    m_readingHas[column] = true;
-    if (m_readingHas[0] && m_readingHas[1] && m_readingHas[2]) m_jacobian = m_reading;
+    m_jacobian = J;
 }
 
 void RecordingResiduals::settleReadings(VArray& F, const VArray& X) {
@@ -198,9 +212,10 @@ private:
 Variant designNewton(ProgramState& state, RecordingResiduals& f, const SolveControl& control, Variant& ID) {
     const Variant n(k::equations);
     f.newSolve();
+    const JacobianNote note(f, state.Nezname);
     return ralvo::Ralvo::app().Newton(f, n, n, Variant(k::mainQuantities), state.VektorX, state.Nezname,
                                       state.VektorZ, ID, Variant(control.Eps), control.ALAM,
-                                      Variant(state.MaxIter));
+                                      Variant(state.MaxIter), std::nullopt, note.sink());
 }
 
 namespace {
@@ -463,19 +478,19 @@ namespace {
 class DesignSearch {
 public:
     DesignSearch(ProgramState& state, RecordingResiduals& f, const VArray& start,
-                 const CoefficientState& startState, DesignSolveResult& result, std::exception_ptr firstError,
-                 bool preferEstimates)
+                 const CoefficientState& startState, const DesignLimits& limits, DesignSolveResult& result,
+                 std::exception_ptr firstError, bool preferEstimates)
         : m_state(state), m_f(f), m_m(state.Vymenik()), m_condenser(state.Kondenzator()), m_x(state.VektorX),
           m_estimates(start), m_start(start), m_startState(startState), m_result(result),
           m_firstError(std::move(firstError)), m_preferEstimates(preferEstimates),
-          m_limits(limitsOf(state, start)), m_reader(state, f, m_limits) {
+          m_limits(withInletTop(limits, state, start)), m_reader(state, f, m_limits) {
         m_result.bound = m_limits.bound;
     }
 
-    //! The limits of the model, with the top of the model's validity for an unknown inlet of the
+    //! The limits of the model with the top of the model's validity for an unknown inlet of the
     //! vapour at the outlet the search starts from (its dew point, where the outlet lies above).
-    static DesignLimits limitsOf(ProgramState& state, const VArray& start) {
-        DesignLimits l = DesignLimits::of(state);
+    static DesignLimits withInletTop(const DesignLimits& limits, ProgramState& state, const VArray& start) {
+        DesignLimits l = limits;
         TARMST& m = state.Vymenik();
         if (m.IPOM(StreamRoles::flag(l.roles.vapourIn)) != 1) return l;
         try {
@@ -970,6 +985,7 @@ private:
     void fromEstimates() {
         m_x = m_start;
         m_startState.restore(m_m);
+        m_restarted = true;
     }
 
     bool unknown(int32_t i) const { return m_m.IPOM(StreamRoles::flag(i)) == 1; }
@@ -1055,11 +1071,20 @@ private:
         m_result.satisfied = true;
         m_result.breach.clear();
         m_result.residual = largest(r.F);
+        Residuals drift = r.drift, settled = r.F;
         if (unknown(8))
-            if (const std::optional<Reading> shorter = m_reader.shortest())
+            if (const std::optional<Reading> shorter = m_reader.shortest()) {
                 m_result.residual = largest(shorter->F);
-        if (m_preferEstimates) nameLooseUnknowns();
-        settleClaim();
+                drift = shorter->drift;
+                settled = shorter->F;
+            }
+        const VArray design = m_x;
+        if (m_preferEstimates) nameLooseUnknowns(settled);
+        // The claim read on where its reading started from coefficients far from settled (a try
+        // from the estimates' start values) and may still move by more than it shows.
+        const double unsettled = *std::max_element(drift.begin(), drift.end());
+        if (!(m_x == design) || (m_restarted && !(unsettled <= k::claimSettled * m_reader.bound())))
+            settleClaim();
         return true;
     }
 
@@ -1067,10 +1092,12 @@ private:
     //! acceptance's reading stops as soon as it is clear, which from coefficients far from settled
     //! can lie a part of its drift away from where the readings end.
     void settleClaim() {
-        const double floor = k::settleFloor * std::fabs(k::dutyScale * m_x(7).toDouble());
+        // Settled to a twentieth of the bound: the figure of the claim, not its test.
+        const double floor = std::max(k::settleFloor * std::fabs(k::dutyScale * m_x(7).toDouble()),
+                                      k::claimSettled * m_reader.bound());
         try {
             Residuals before = m_f.again();
-            for (int reading = 1; reading < k::settleReadings; ++reading) {
+            for (int reading = 1; reading < k::claimReadings; ++reading) {
                 const Residuals& now = m_f.again();
                 double change = 0.0;
                 for (size_t e = 0; e < now.size(); ++e)
@@ -1166,11 +1193,13 @@ private:
         m_f.watch(true);
         try {
             Variant ID;
+            const JacobianNote note(m_f, positions);
             m_result.iterations =
                 m_result.iterations +
                 ralvo::Ralvo::app().Newton(m_f, Variant(k::equations), Variant(n), Variant(k::mainQuantities),
                                            m_x, positions, m_state.VektorZ, ID, Variant(m_result.control.Eps),
-                                           m_result.control.ALAM, Variant(m_state.MaxIter));
+                                           m_result.control.ALAM, Variant(m_state.MaxIter), std::nullopt,
+                                           note.sink());
             solved = true;
         } catch (const platform::RunTimeError&) {
             keepError();
@@ -1372,7 +1401,7 @@ private:
     //! design itself. An unknown that no equation fixes (the derivatives singular along it, or a
     //! band beyond any physical range) is said so and kept at its estimate where the design holds
     //! there too. The vector and the model end at the design.
-    void nameLooseUnknowns() {
+    void nameLooseUnknowns(const Residuals& settled) {
         const std::array<int32_t, 3> at = unknownPositions();
         const VArray design = m_x;
         // The Newton method's last derivatives where they lie near; the derivatives read settled at the
@@ -1386,8 +1415,8 @@ private:
         for (size_t j = 0; j < 3; ++j)
             nearNamed = nearNamed || loose(at[j], bands[j], design, k::settledBandsFrom);
         if (!J || nearNamed) {
-            if (const std::optional<Matrix3> settled = differenceJacobian(at)) {
-                J = settled;
+            if (const std::optional<Matrix3> derivatives = differenceJacobian(at, settled)) {
+                J = derivatives;
                 bands = bandsFrom(*J, at, design);
             }
         }
@@ -1439,7 +1468,11 @@ private:
         if (!J) return std::nullopt;
         for (int32_t i : at) {
             const double d = std::fabs(J->base[size_t(i)] - point(i).toDouble());
-            if (!(d <= (isTemperature(i) ? 1.0 : 0.02 * std::fabs(point(i).toDouble())))) return std::nullopt;
+            // The tube length may lie a step of the model away: the shortest design below the
+            // Newton method's (`Search::shortest`, down to two thirds of it).
+            const double near =
+                isTemperature(i) ? 1.0 : (i == 8 ? 0.5 : 0.02) * std::fabs(point(i).toDouble());
+            if (!(d <= near)) return std::nullopt;
         }
         return J->dF;
     }
@@ -1447,7 +1480,8 @@ private:
     //! Forward differences of the residuals at the design in the vector, as the Newton method takes
     //! them (a step of 1 % of an unknown, at least 1e-4); the model as the design's reading left it
     //! afterwards. Nothing where the model cannot be evaluated.
-    std::optional<Matrix3> differenceJacobian(const std::array<int32_t, 3>& at) {
+    std::optional<Matrix3> differenceJacobian(const std::array<int32_t, 3>& at,
+                                              const std::optional<Residuals>& settledHere = std::nullopt) {
         const VArray design = m_x;
         // The model as the design's reading left it, put back afterwards.
         const ModelSnapshot reading(m_m, m_condenser);
@@ -1456,7 +1490,7 @@ private:
         // Each reading settled: the derivatives the equations have once the coefficients follow.
         m_f.settle(RecordingResiduals::Settle::Iterates);
         try {
-            const Residuals base = m_f.at(m_x);
+            const Residuals base = settledHere ? *settledHere : m_f.at(m_x);
             for (size_t j = 0; j < 3; ++j) {
                 const double x = design(at[j]).toDouble();
                 const double h = std::max(0.01 * std::fabs(x), 1e-4);
@@ -1688,6 +1722,8 @@ private:
     std::optional<RecordingResiduals::Jacobian> m_firstJacobian;
     //! Small steps from the estimates are following the equations (`nearerFromEstimates`).
     bool m_followingEstimates = false;
+    //! A try started from the estimates with the start values of the coefficients.
+    bool m_restarted = false;
     //! The first Newton solve's iterations, and whether it ended at its iteration limit.
     Variant m_firstIterations;
     bool m_firstAtLimit = false;
@@ -1704,9 +1740,9 @@ private:
 } // namespace
 
 void searchSolution(ProgramState& state, RecordingResiduals& f, const VArray& start,
-                    const CoefficientState& startState, DesignSolveResult& result,
+                    const CoefficientState& startState, const DesignLimits& limits, DesignSolveResult& result,
                     std::exception_ptr firstError, bool preferEstimates) {
-    DesignSearch(state, f, start, startState, result, std::move(firstError), preferEstimates).run();
+    DesignSearch(state, f, start, startState, limits, result, std::move(firstError), preferEstimates).run();
 }
 
 } // namespace morv

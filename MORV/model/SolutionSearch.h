@@ -42,12 +42,14 @@
 //! of it, it reads the rate equation just below each step of the model where an estimate says
 //! it may reach the duty, and bisects a piece that does.
 
+#include "MORV/model/DesignConditions.h"
 #include "MORV/model/DesignSolve.h"
 #include "MORV/model/ProgramState.h"
 #include "MORV/model/TARMMORV.h"
 #include "MorvModel/MorvModelExport.h"
 #include "Platform/Array.h"
 #include "Platform/Variant.h"
+#include "RalvoC1/numeric/Ralvo.h"
 #include "RalvoC1/numeric/Uloha.h"
 
 #include <array>
@@ -121,15 +123,20 @@ public:
         //! dF_e / dx_u for the unknowns in the order of `unknowns`.
         std::array<std::array<double, 3>, 3> dF{};
     };
-    //! The positions of the three unknowns, whose columns make a Jacobian complete.
-    void unknowns(const std::array<int32_t, 3>& positions) { m_unknowns = positions; }
+    //! From now on the Jacobians of the Newton solves are recorded, their columns those of the
+    //! unknowns at positions.
+    void recordJacobians(const std::array<int32_t, 3>& positions) {
+        m_unknowns = positions;
+        m_recording = true;
+    }
+    bool recordsJacobians() const noexcept { return m_recording; }
+    //! Takes the last Jacobian a Newton solve in the unknowns at positions(1..n) read, when it has
+    //! a column for each recorded unknown.
+    void noteJacobian(const ralvo::NewtonJacobian& read, const platform::VArray& positions) noexcept;
     //! The last complete Jacobian of the Newton solves, when there is one.
     const std::optional<Jacobian>& lastJacobian() const noexcept { return m_jacobian; }
 
 private:
-    //! Records the evaluation at X, an iterate or a point of a difference Jacobian that moved the
-    //! position `moved` off the iterate, towards the Jacobian.
-    void record(const platform::VArray& X, bool iterate, int32_t moved);
     //! Reads the residuals of the last evaluation, at X, again until they settle.
     void settleReadings(platform::VArray& F, const platform::VArray& X);
 
@@ -152,10 +159,7 @@ private:
     //! The arrays of the evaluations the search makes, made at its first.
     platform::VArray m_F, m_z;
     std::array<int32_t, 3> m_unknowns{};
-    //! The Jacobian being read at the last iterate: its base residuals and which columns it has.
-    Jacobian m_reading;
-    Residuals m_readingBase{};
-    std::array<bool, 3> m_readingHas{};
+    bool m_recording = false;
     std::optional<Jacobian> m_jacobian;
 };
 
@@ -191,8 +195,9 @@ platform::Variant designNewton(ProgramState& state, RecordingResiduals& f, const
 //! as it was.
 //! startState holds the coefficients the first Newton solve started from: every try that starts
 //! from the estimates starts from them again, not from what an earlier try left.
+//! limits are those of the model for this solve (`DesignLimits::of`).
 void searchSolution(ProgramState& state, RecordingResiduals& f, const platform::VArray& start,
-                    const CoefficientState& startState, DesignSolveResult& result,
+                    const CoefficientState& startState, const DesignLimits& limits, DesignSolveResult& result,
                     std::exception_ptr firstError = nullptr, bool preferEstimates = false);
 
 } // namespace morv

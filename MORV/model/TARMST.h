@@ -306,6 +306,10 @@ public:
     //! total `dPpl` [Pa], which Tlz receives when given.
     void TlakZtrPlast(platform::Variant* Tlz = nullptr);
 
+    //! The composition array of the tube stream or the shell stream, as the model hands it to the
+    //! property library (`heat::fillComposition`), filled afresh where the fractions changed.
+    const platform::VArray& compositionOf(bool tube);
+
 private:
     // Copies only through fieldCopy and restoreFields: two models never share streams unasked.
     TARMST(const TARMST&) = default;

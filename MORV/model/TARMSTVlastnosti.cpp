@@ -93,6 +93,12 @@ void TARMST::storeBoilingPoints(StreamProperties& tubeProps, StreamProperties& s
     m_boilingFrom = from;
 }
 
+const VArray& TARMST::compositionOf(bool tube) {
+    CompositionArray& c = tube ? m_rTr : m_rPl;
+    heat::fillComposition(tube ? Tr() : Pl(), c);
+    return c.r;
+}
+
 void TARMST::boilingPoints() {
     Proud& tube = Tr();
     Proud& shell = Pl();

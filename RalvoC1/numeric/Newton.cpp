@@ -31,7 +31,8 @@ void solveNormalEquations(Ralvo& self, const Variant& n, DArray& a, Variant& ID)
 template <class P>
 Variant newtonSolve(Ralvo& self, Uloha& G, Variant n, const Variant& Nunknown, typename P::Array& X,
                     VArray& ipom, typename P::Array& z, Variant& ID, const typename P::Num& Eps,
-                    const Variant& ALAM, const Variant& NITER, const typename P::Num& Delta) {
+                    const Variant& ALAM, const Variant& NITER, const typename P::Num& Delta,
+                    NewtonJacobian* jacobian = nullptr) {
     using Num = typename P::Num;
     using Array = typename P::Array;
 
@@ -75,6 +76,13 @@ Variant newtonSolve(Ralvo& self, Uloha& G, Variant n, const Variant& Nunknown, t
             X(m) = x;
             for (int32_t i = 1; i <= nEq; ++i)
                 P::subDiv(J(i, kk), F(i), J(i, kk), h);
+        }
+
+        // The point of the Jacobian just read, for the caller that asked for it.
+        if (jacobian) {
+            jacobian->at.resize(static_cast<size_t>(nUnk));
+            for (int32_t kk = 1; kk <= nUnk; ++kk)
+                jacobian->at[static_cast<size_t>(kk - 1)] = P::toDouble(X(ipom(kk).toLong()));
         }
 
         // Normal equations: A(i, j) = sum over l of J(l, i) J(l, j), right-hand side
@@ -147,6 +155,18 @@ Variant newtonSolve(Ralvo& self, Uloha& G, Variant n, const Variant& Nunknown, t
 
         if (anyQualifies ? rmax < Eps : amax < Eps) break;
     }
+    // The last Jacobian read is whole whichever way the loop ended: it is given to the caller
+    // that asked for it, once.
+    if (jacobian && !jacobian->at.empty()) {
+        const auto unknowns = static_cast<size_t>(nUnk);
+        jacobian->equations = static_cast<size_t>(nEq);
+        jacobian->unknowns = unknowns;
+        jacobian->dF.resize(jacobian->equations * unknowns);
+        for (int32_t i = 1; i <= nEq; ++i)
+            for (int32_t kk = 1; kk <= nUnk; ++kk)
+                jacobian->dF[static_cast<size_t>(i - 1) * unknowns + static_cast<size_t>(kk - 1)] =
+                    P::toDouble(J(i, kk));
+    }
     return Variant(k);
 }
 
@@ -154,12 +174,12 @@ Variant newtonSolve(Ralvo& self, Uloha& G, Variant n, const Variant& Nunknown, t
 
 Variant Ralvo::Newton(Uloha& G, Variant n, Variant Nunknown, [[maybe_unused]] Variant NProm, VArray& X,
                       VArray& ipom, VArray& z, Variant& ID, std::optional<Variant> Eps,
-                      std::optional<Variant> ALAM, std::optional<Variant> NITER,
-                      std::optional<Variant> Delta) {
+                      std::optional<Variant> ALAM, std::optional<Variant> NITER, std::optional<Variant> Delta,
+                      NewtonJacobian* jacobian) {
     return newtonSolve<detail::GeneralValues>(
         *this, G, std::move(n), Nunknown, X, ipom, z, ID, Eps.value_or(Variant(constants::newtonEps)),
         ALAM.value_or(Variant(constants::newtonAlam)), NITER.value_or(Variant(constants::newtonIterations)),
-        Delta.value_or(Variant(constants::newtonDelta)));
+        Delta.value_or(Variant(constants::newtonDelta)), jacobian);
 }
 
 Variant Ralvo::Newtond(Uloha& G, Variant n, Variant Nunknown, [[maybe_unused]] Variant NProm, DArray& X,

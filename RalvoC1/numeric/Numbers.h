@@ -72,6 +72,7 @@ struct GeneralValues {
     static Num exp(const Num& a) { return platform::chk::exp(a.toDouble()); }
     //! A general-value argument taken into this kind: kept as it is.
     static Num fromVariant(const platform::Variant& v) { return v; }
+    static double toDouble(const Num& a) { return a.toDouble(); }
     //! a ^ b, a double-precision number.
     static Num pow(const Num& a, const Num& b) { return Num(platform::chk::pow(a.toDouble(), b.toDouble())); }
     //! The sign of a as a 16-bit integer: -1, 0 or 1.
@@ -98,6 +99,7 @@ struct DoubleValues {
     static void subDiv(double& target, double a, double b, double h) { target = div(sub(a, b), h); }
     static void divInto(double& target, double a, double b) { target = div(a, b); }
     static double neg(double a) { return -a; }
+    static double toDouble(double a) { return a; }
     static double abs(double a) { return std::fabs(a); }
     static double intPart(double a) { return std::floor(a); }
     static double sqrt(double a) { return platform::chk::sqrt(a); }

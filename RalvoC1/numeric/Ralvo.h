@@ -27,7 +27,20 @@
 
 #include <optional>
 
+#include <vector>
+
 namespace ralvo {
+
+//! The difference Jacobian of a Newton solve's last iteration: dF_e / dx_u in row e (the
+//! equations, from 0) and column u (the unknowns in the order of ipom, from 0), and the values of
+//! the unknowns at which it was taken. Given when the solve ends without an error; a solve that
+//! raises one leaves `dF` empty.
+struct NewtonJacobian {
+    size_t equations = 0, unknowns = 0;
+    std::vector<double> dF; //!< row after row
+    std::vector<double> at;
+    double derivative(size_t e, size_t u) const { return dF[e * unknowns + u]; }
+};
 
 class RALVO_EXPORT Ralvo {
 public:
@@ -43,13 +56,15 @@ public:
     //! when no unknown is 1e-4 or more). ID ends as 0 (converged), 1 (iteration limit exceeded)
     //! or 2 (a linear step had no solution). Returns the iteration count (16-bit integer).
     //! NProm is accepted and not used. Defaults: Eps 1e-5, ALAM 0.8, NITER 100, Delta 0.01.
+    //! jacobian, when given, receives the difference Jacobian of the last iteration that built one.
     platform::Variant Newton(Uloha& G, platform::Variant n, platform::Variant Nunknown,
                              platform::Variant NProm, platform::VArray& X, platform::VArray& ipom,
                              platform::VArray& z, platform::Variant& ID,
                              std::optional<platform::Variant> Eps = std::nullopt,
                              std::optional<platform::Variant> ALAM = std::nullopt,
                              std::optional<platform::Variant> NITER = std::nullopt,
-                             std::optional<platform::Variant> Delta = std::nullopt);
+                             std::optional<platform::Variant> Delta = std::nullopt,
+                             NewtonJacobian* jacobian = nullptr);
 
     //! Gaussian elimination with row interchanges on the augmented matrix a: coefficients in
     //! columns 1..n, NCOL right-hand sides in columns n+1..n+NCOL, replaced by the solutions.
