@@ -490,6 +490,41 @@ TEST_F(SampleTaskSolve, MethanolWithNitrogenInTheShellConverges) {
         EXPECT_LT(std::fabs(FF(i).toDouble()), 1e-3 * he().Q) << i;
 }
 
+// The iteration limit bounds the whole search, not its first Newton solve alone: with the area
+// known (the unknowns the water flow, its outlet and the duty) and the water flow estimated far
+// off, no try finds the design in one iteration, and the search ends at that limit with the
+// count the Newton method gives when it exceeds it. A limit of two lets every try go further:
+// the property library computes more. The default limit finds the design.
+TEST_F(SampleTaskSolve, IterationLimitBoundsTheWholeSearch) {
+    const auto search = [this](double water, int16_t limit) {
+        SetUp();
+        for (int16_t i = 0; i <= 7; ++i)
+            he().IPOM(i, i == 0 || i == 4 || i == 6 ? 1 : 0);
+        he().Tr().m(water);
+        program().MaxIter = limit;
+        const auto computed = [] {
+            return he().Tr().S().correlationCalls() + he().Pl().S().correlationCalls();
+        };
+        const uint64_t before = computed();
+        const morv::DesignSolveResult r = morv::designSolve(program());
+        program().MaxIter = 100;
+        return std::make_pair(r, computed() - before);
+    };
+    for (const double water : {0.5, 60.0, 200.0}) {
+        SCOPED_TRACE(water);
+        const auto [one, workOfOne] = search(water, 1);
+        ASSERT_EQ(one.status, DesignSolveStatus::Solved);
+        EXPECT_FALSE(one.converged());
+        EXPECT_EQ(one.ID.toDouble(), 1.0);
+        EXPECT_EQ(one.iterations.toDouble(), 2.0);
+        const auto [two, workOfTwo] = search(water, 2);
+        EXPECT_FALSE(two.converged());
+        EXPECT_EQ(two.iterations.toDouble(), 3.0);
+        EXPECT_LT(workOfOne, workOfTwo);
+        EXPECT_TRUE(search(water, 100).first.converged());
+    }
+}
+
 // ---- Every choice of unknowns -----------------------------------------------------------------
 
 //! A sample task and three of its eight main quantities as the unknowns (IPOM indices).

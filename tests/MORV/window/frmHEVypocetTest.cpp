@@ -513,8 +513,9 @@ TEST_F(Calculation, IterationLimitShowsTheResidualsAndWritesNoReport) {
     iterationLimitOfOne();
     boxes.answer(platform::answer::Ok);
     calculate();
-    EXPECT_TRUE(QRegularExpression("^ \\d+  it\\. DIVERGENCE!$").match(status()).hasMatch())
-        << status().toStdString();
+    // The count of a Newton solve past its limit of one against that limit, whatever the search
+    // tried after it.
+    EXPECT_EQ(status(), QStringLiteral(" 2  it. DIVERGENCE!"));
     ASSERT_EQ(boxes.boxes().size(), 1u);
     EXPECT_EQ(boxes.boxes()[0].text.rfind("Překročen max.počet iterací  1\r\nSuma Abs reziduí = ", 0), 0u);
     EXPECT_EQ(boxes.boxes()[0].style, 64);
