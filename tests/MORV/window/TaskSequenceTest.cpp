@@ -250,6 +250,31 @@ TEST_P(TaskSequence, MethodWindowChangesTheTaskOnlyWhenConfirmed) {
     EXPECT_NE(box("txtPar_7")->text(), area);
 }
 
+// A change of the method alone: after a calculation with the fixed coefficients 1000 and 3000,
+// "Metoda 1" confirmed changes the method and leaves the coefficients as they were, so the
+// analysis's refusal names the method alone; back from method 1 to the coefficients' method with
+// the coefficients as shown, again the method alone.
+TEST_P(TaskSequence, MethodChangedAloneIsNamedAloneByTheAnalysis) {
+    QTest::mouseClick(typeFixedCoefficients("1000", "3000").cmdMet, Qt::LeftButton);
+    calculate();
+    const auto confirmMethodOnTab = [this](int tab) {
+        click("cmdMetP");
+        morv::frmMetod& m = window->metod();
+        m.SSTabM->setCurrentIndex(tab);
+        QTest::mouseClick(m.cmdMet, Qt::LeftButton);
+    };
+    confirmMethodOnTab(0);
+    EXPECT_EQ(program().Kondenzator().MetodaP, 1);
+    EXPECT_EQ(program().Vymenik().AlfaiK.toDouble(), 1000.0);
+    EXPECT_EQ(program().Vymenik().AlfaoK.toDouble(), 3000.0);
+    EXPECT_EQ(status(), QStringLiteral("Nespočteno"));
+    expectAnalysisRefused("method 1", std::string(changed) + "Metoda výpočtu.");
+    calculate();
+    confirmMethodOnTab(3);
+    EXPECT_EQ(program().Kondenzator().MetodaP, 4);
+    expectAnalysisRefused("fixed coefficients' method", std::string(changed) + "Metoda výpočtu.");
+}
+
 // Coefficients typed without Enter are what "Potvrďte metodu" confirms: the model holds what
 // the window shows, the task is "Nespočteno" and the analysis names the coefficients; opened
 // again, the window shows them.
