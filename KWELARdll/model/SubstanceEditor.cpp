@@ -245,10 +245,17 @@ void takeBack(const Field& f, const std::string& text) {
         case FieldKind::Cas:
             *std::get<int32_t*>(f.value) = casDigits(text);
             return;
-        case FieldKind::Group:
-            *std::get<int16_t*>(f.value) =
-                roundedOf(10.0 * numberOf(text), text, "skupina od -3276,8 do 3276,7");
+        case FieldKind::Group: {
+            // The field holds tenths: a value it cannot hold exactly is refused, never rounded.
+            const double value = numberOf(text);
+            const int16_t tenths = roundedOf(10.0 * value, text, "skupina od -3276,8 do 3276,7");
+            if (tenths / 10.0 != value)
+                platform::raise(platform::err::TypeMismatch, "",
+                                "V textu " + platform::quotedText(text) +
+                                    " není skupina s nejvýše jedním desetinným místem.");
+            *std::get<int16_t*>(f.value) = tenths;
             return;
+        }
         case FieldKind::Single:
             *std::get<float*>(f.value) = singleOf(numberOf(text), text);
             return;

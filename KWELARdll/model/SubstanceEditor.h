@@ -103,7 +103,7 @@ enum class FieldKind {
     Number, //!< substance number: a whole number from 1 to 32767
     Text,   //!< text cut or blank-padded to the field's width in characters
     Cas,    //!< the digits of the text read as one number (32-bit); no digits give 0
-    Group,  //!< ten times the real value, rounded half to even (16-bit)
+    Group,  //!< ten times the real value (16-bit): a value with more than one decimal is refused
     Single, //!< the real value in single precision
     Whole,  //!< a whole number from -32768 to 32767 (a fraction is refused, never rounded)
 };
@@ -129,9 +129,9 @@ KWELAR_EXPORT std::string displayText(const Field& f);
 //! point, a pasted minus, digit groups of three, nothing after the number). Raises 13 for a
 //! text that is no such number (empty, "abc", "12 34", "1.000,5"), a fraction in a
 //! whole-number box ("20.5": a validity limit is stored in whole kelvins, a number is no
-//! substance's when rounded) and a substance number below 1, 6 for a value outside its field's
-//! range. The error's source is the box, its description the line that says why, quoting the
-//! text whole; the field keeps its value.
+//! substance's when rounded), a group with more than one decimal ("20.55": the group is stored
+//! in tenths) and a substance number below 1, 6 for a value outside its field's range. The error's source is
+//! the box, its description the line that says why, quoting the text whole; the field keeps its value.
 KWELAR_EXPORT void takeBack(const Field& f, const std::string& text);
 
 //! The record given by the editor's box texts (a box missing from the texts counts as

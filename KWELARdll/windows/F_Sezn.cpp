@@ -22,21 +22,23 @@ F_Sezn::F_Sezn(QWidget* parent) : QDialog(parent) {
     m_Nadpis_2 = new QLabel(QStringLiteral("... připravuji seznam látek, čekejte prosím ..."), this);
     m_Nadpis_2->setObjectName(QStringLiteral("Nadpis_2"));
 
-    // The column heading, spaced for the proportional font of the window.
+    // The column heading in the list's font, each caption over its column of the lines: the
+    // number and two blanks, the whole name, the synonyms, the formula and the CAS number.
     m_Titulek =
-        new QLabel(QStringLiteral("  Č.      Název látky") + QString(24, QLatin1Char(' ')) +
-                       QStringLiteral("Synonymum") + QString(26, QLatin1Char(' ')) +
-                       QStringLiteral("Vzorec") + QString(15, QLatin1Char(' ')) + QStringLiteral("CAS No."),
+        new QLabel(QStringLiteral("Č.").leftJustified(5) + QStringLiteral("Název látky").leftJustified(31) +
+                       QStringLiteral("Synonymum").leftJustified(21) +
+                       QStringLiteral("Vzorec").leftJustified(10) + QStringLiteral("CAS No."),
                    this);
+    m_Titulek->setFont(listFont());
     m_Titulek->setObjectName(QStringLiteral("Titulek"));
 
     m_L_Sezn = new QListWidget(this);
     m_L_Sezn->setObjectName(QStringLiteral("L_Sezn"));
     m_L_Sezn->setFont(listFont());
     m_L_Sezn->installEventFilter(this);
-    const QFontMetrics metrics(listFont());
-    m_L_Sezn->setMinimumSize(metrics.horizontalAdvance(QString(74, QLatin1Char('M'))) + 30,
-                             metrics.height() * 24);
+    m_L_Sezn->setMinimumHeight(QFontMetrics(listFont()).height() * 24);
+    // The heading begins where the lines' text does, inside the list's frame and margin.
+    m_Titulek->setIndent(m_L_Sezn->frameWidth() + 3);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_Nadpis_1);
@@ -48,12 +50,9 @@ F_Sezn::F_Sezn(QWidget* parent) : QDialog(parent) {
 
 void F_Sezn::fill(const std::vector<std::string>& lines, const std::string& nadpis1,
                   const std::string& nadpis2) {
-    m_L_Sezn->clear();
-    for (const std::string& line : lines)
-        m_L_Sezn->addItem(qText(line));
+    fillList(*m_L_Sezn, lines);
     m_Nadpis_1->setText(qText(nadpis1));
     m_Nadpis_2->setText(qText(nadpis2));
-    if (m_L_Sezn->count() > 0) m_L_Sezn->setCurrentRow(0);
 }
 
 void F_Sezn::mousePressEvent(QMouseEvent* event) {

@@ -124,9 +124,7 @@ F_Seznam::F_Seznam(QWidget* parent) : QDialog(parent) {
     m_L_Seznam->setObjectName(QStringLiteral("L_Seznam"));
     m_L_Seznam->setFont(listFont());
     m_L_Seznam->installEventFilter(this);
-    const QFontMetrics metrics(listFont());
-    m_L_Seznam->setMinimumSize(metrics.horizontalAdvance(QString(74, QLatin1Char('M'))) + 30,
-                               metrics.height() * 22);
+    m_L_Seznam->setMinimumHeight(QFontMetrics(listFont()).height() * 22);
     connect(m_L_Seznam, &QListWidget::itemDoubleClicked, this, [this] { takeSelectedLine(false); });
 
     auto* left = new QVBoxLayout;
@@ -155,14 +153,11 @@ F_Seznam::F_Seznam(QWidget* parent) : QDialog(parent) {
 
 void F_Seznam::fill(const std::vector<std::string>& lines, const std::string& caption,
                     const std::string& nadpis1, const std::string& nadpis2, const std::string& datafile) {
-    m_L_Seznam->clear();
-    for (const std::string& line : lines)
-        m_L_Seznam->addItem(qText(line));
+    fillList(*m_L_Seznam, lines);
     setWindowTitle(qText(caption));
     m_Nadpis_1->setText(qText(nadpis1));
     m_Nadpis_2->setText(qText(nadpis2));
     m_lblDatafile->setText(qText(datafile));
-    if (m_L_Seznam->count() > 0) m_L_Seznam->setCurrentRow(0);
 }
 
 void F_Seznam::showEvent(QShowEvent* event) {

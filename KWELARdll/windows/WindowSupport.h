@@ -5,9 +5,13 @@
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QListWidget>
+#include <QScrollBar>
 #include <QString>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace kwelar {
 
@@ -38,6 +42,22 @@ inline QFont listFont() {
     font.setFixedPitch(true);
     font.setPointSizeF(9.75);
     return font;
+}
+
+//! Fills a substance list with its lines and makes it wide enough for the widest of them, so
+//! that no line, and no substance name in it, is cut; selects the first line when there is one.
+inline void fillList(QListWidget& list, const std::vector<std::string>& lines) {
+    list.clear();
+    int widest = 0;
+    for (const std::string& line : lines) {
+        list.addItem(qText(line));
+        widest = std::max(widest, list.fontMetrics().horizontalAdvance(qText(line)));
+    }
+    // The lines' margins, the frame and the scroll bar beside them.
+    constexpr int margins = 12;
+    list.setMinimumWidth(widest + margins + 2 * list.frameWidth() +
+                         list.verticalScrollBar()->sizeHint().width());
+    if (list.count() > 0) list.setCurrentRow(0);
 }
 
 } // namespace kwelar

@@ -1,10 +1,9 @@
 #pragma once
-//! The baffles of the shell: how many a tube length holds at a spacing, and the spacing that
-//! gives a number of baffles, as the window shows a spacing.
+//! The baffles of the shell: how many a tube length holds at a spacing, and the spacing and
+//! count of the construction's field dPrep, which holds either a spacing [m] (positive) or a
+//! count of baffles n as -n, the spacing then following the tube length.
 
 #include "MorvModel/MorvModelExport.h"
-
-#include <optional>
 
 namespace morv {
 
@@ -13,11 +12,16 @@ namespace morv {
 //! the length gives 0 or less.
 MORVMODEL_EXPORT double bafflesIn(double L, double spacing);
 
-//! The spacing, as a box shows it (five significant digits), at which the tube length L holds
-//! exactly n baffles: L / (n + 1), one unit lower in its last digit where the rounding would
-//! leave a baffle out. None for an n that is not a whole number from 1 on, for a length that is
-//! not positive, and where no spacing of the box's digits gives n (the digits of a spacing
-//! cannot tell n from n + 1 any more).
-MORVMODEL_EXPORT std::optional<float> spacingOfBaffles(float L, double n);
+//! True when dPrep holds a count of baffles (-dPrep of them) rather than a spacing.
+constexpr bool holdsBaffleCount(double dPrep) {
+    return dPrep < 0.0;
+}
+
+//! The baffle spacing [m] in the tube length L [m]: dPrep, or for a count n held as -n the n + 1
+//! equal parts of the length, L / (n + 1) in single precision.
+MORVMODEL_EXPORT double baffleSpacing(double L, double dPrep);
+
+//! The baffles in the tube length L [m]: the count held, else `bafflesIn`(L, dPrep).
+MORVMODEL_EXPORT double bafflesAt(double L, double dPrep);
 
 } // namespace morv

@@ -127,8 +127,9 @@ public:
     //! The tube lengths [m] below L, highest first, at which the condensation coefficient of
     //! the shell side, and with it the rate equation, may step at the trial vector of the last
     //! evaluation: on a horizontal bundle (not with fixed coefficients) where the baffle count
-    //! of the condensate loading changes (L / dPrep = 3, 4, ...) and where the film Reynolds
-    //! number, which the loading gives, crosses the onset of waves of the last evaluation.
+    //! of the condensate loading changes (L / dPrep = 3, 4, ...; never where dPrep holds the
+    //! count) and where the film Reynolds number, which the loading gives, crosses the onset of
+    //! waves of the last evaluation.
     //! Between two of them the residual of the rate equation rises with the length. From L down
     //! to the first step below lowest (every step down to 0 by default). None when the shell
     //! does not condense, the bundle is vertical or L is not a tube length of an apparatus (above

@@ -145,10 +145,16 @@ double waveFactor(double Re, double Rekr) {
 }
 
 //! Number of baffles nb in the condensate loading of a horizontal bundle of tube length L
-//! [m] with the baffle spacing dPrep [m], at least 1, from the single-precision ratio L / dPrep.
+//! [m], at least 1: the count dPrep holds, else the baffles of the spacing dPrep [m] from the
+//! single-precision ratio L / dPrep.
 double baffleCount(double L, double dPrep) {
-    const double nb = bafflesIn(L, dPrep);
+    const double nb = bafflesAt(L, dPrep);
     return nb < 1.0 ? 1.0 : nb;
+}
+
+//! True when dPrep gives the bundle baffles: a spacing above 0 or a count held.
+bool baffled(double dPrep) {
+    return dPrep > 0.0 || holdsBaffleCount(dPrep);
 }
 
 //! Factor of non-condensing inerts of mole fraction x above 0.001 [-]:
@@ -326,19 +332,23 @@ void TARMMORV::PrestupPlast() {
 std::vector<double> TARMMORV::rateStepsBelow(double L, double lowest) const {
     std::vector<double> steps;
     const TARMST& h = he();
-    if (h.PlastKap || h.Natok != 0 || MetodaP == k::fixedCoefficientMethod || !(h.dPrep > 0.0f)) return steps;
+    if (h.PlastKap || h.Natok != 0 || MetodaP == k::fixedCoefficientMethod || !baffled(h.dPrep)) return steps;
     if (!(L > 0.0 && L <= k::longestTube)) return steps;
-    // The baffle count steps where the ratio L / dPrep reaches a whole number of 3 or more, down
-    // to the first below lowest.
     const double dPrep = h.dPrep;
-    const double lowestCount = std::max(3.0, std::floor(Num(lowest) / dPrep));
-    for (double n = std::ceil(Num(L) / dPrep) - 1.0; n >= lowestCount; n -= 1.0)
-        if (Num(n) * dPrep < L) steps.push_back(Num(n) * dPrep);
+    // A count held does not change with the length; a spacing's count steps where the ratio
+    // L / dPrep reaches a whole number of 3 or more, down to the first below lowest.
+    const bool countHeld = holdsBaffleCount(dPrep);
+    if (!countHeld) {
+        const double lowestCount = std::max(3.0, std::floor(Num(lowest) / dPrep));
+        for (double n = std::ceil(Num(L) / dPrep) - 1.0; n >= lowestCount; n -= 1.0)
+            if (Num(n) * dPrep < L) steps.push_back(Num(n) * dPrep);
+    }
     // Within the length of nb baffles the film Reynolds number Gamma / mu = xx(2) nb / (L Ntrub
     // mu) falls with the length; it meets the onset of waves at xx(2) nb / (Ntrub mu Rekr).
     if (m_waveOnset > 0.0 && Viskko > 0.0f && h.Ntrub > 0) {
         const double perBaffle = Num(h.xx(2).toDouble()) / h.Ntrub / Viskko / m_waveOnset;
-        const double fewest = std::max(1.0, baffleCount(lowest, dPrep) - 1.0);
+        const double fewest =
+            countHeld ? baffleCount(L, dPrep) : std::max(1.0, baffleCount(lowest, dPrep) - 1.0);
         for (double nb = baffleCount(L, dPrep); nb >= fewest; nb -= 1.0) {
             const double onset = Num(perBaffle) * nb;
             if (onset > 0.0 && onset < L && baffleCount(onset, dPrep) == nb) steps.push_back(onset);
@@ -376,7 +386,7 @@ RateStepCause TARMMORV::rateStepCause(double below, double above) const {
     // The model holds a trial length in single precision.
     const auto single = [](double L) { return static_cast<double>(chk::single(L)); };
     const bool bundleCondenses =
-        !h.PlastKap && h.Natok == 0 && MetodaP != k::fixedCoefficientMethod && h.dPrep > 0.0f;
+        !h.PlastKap && h.Natok == 0 && MetodaP != k::fixedCoefficientMethod && baffled(h.dPrep);
     if (bundleCondenses) {
         const double dPrep = h.dPrep;
         const double nbBelow = baffleCount(single(below), dPrep), nbAbove = baffleCount(single(above), dPrep);

@@ -78,7 +78,7 @@ public:
     Single sL;             //!< tube pitch along the shell-side flow [m]
     Single Zneci;          //!< fouling factor inside the tubes [m2K/W]
     Single Zneco;          //!< fouling factor outside the tubes [m2K/W]
-    Single dPrep;          //!< baffle spacing [m]
+    Single dPrep;          //!< baffle spacing [m]; -n holds n baffles, spaced L / (n + 1) (Baffles.h)
     Single hPrep;          //!< relative baffle height, fraction of the shell diameter [-]
     Int16 NstredT;         //!< tubes in the centre row across the shell-side flow
     Single NstredL;        //!< tube rows in the direction of the shell-side flow [-]

@@ -1,6 +1,7 @@
 #include "MORV/model/TARMST.h"
 
 #include "KWELARdll/model/KwelarConstants.h"
+#include "MORV/model/Baffles.h"
 #include "MORV/model/ProgramState.h"
 #include "Platform/Conversions.h"
 #include "Platform/ItemFile.h"
@@ -128,6 +129,9 @@ void readTask(const std::string& path, TaskFile& task) {
         // The layout is 0 or 1; a flag is empty, 0 or 1. Any other value would pass the count
         // of three unknowns with no unknown marked, so it makes a file of another structure.
         if (task.fields.Natok != 0 && task.fields.Natok != 1) refuseField("Natok 0 or 1 expected");
+        // A negative baffle spacing holds a count of baffles, a whole number.
+        if (const double dPrep = task.fields.dPrep; holdsBaffleCount(dPrep) && dPrep != std::floor(dPrep))
+            refuseField("dPrep a spacing or a whole count of baffles below 0 expected");
         ++line;
         for (Variant& flag : task.flags) {
             const Variant v = r.readVariant();

@@ -79,9 +79,10 @@ void TARMST::TlakZtrPlast(Variant* Tlz) {
     Reh = Variant(reh);
     const float a = chk::single(Num(sL) / d);
     float b = chk::single(Num(sT) / d);
-    // Baffles: Int(L / dPrep - 1) with the ratio in single precision (L 3, spacing 0.3
-    // gives 9); a spacing beyond the tube length leaves no baffle rather than minus one.
-    Nprep = Variant(static_cast<float>(std::fmax(bafflesIn(L, dPrep), 0.0)));
+    // Baffles: the count dPrep holds, else Int(L / dPrep - 1) with the ratio in single precision
+    // (L 3, spacing 0.3 gives 9); a spacing beyond the tube length leaves no baffle rather than
+    // minus one.
+    Nprep = Variant(static_cast<float>(std::fmax(bafflesAt(L, dPrep), 0.0)));
     // Wall-viscosity factor (mu_w / mu)^(0.57 / Reh^0.25) of the laminar forms.
     const double viscosityRatio = Num(ViskwPl.toDouble()) / ViskPl.toDouble();
     VisKor = Variant(chk::pow(Num(viscosityRatio), 0.57 / chk::pow(Num(reh), 0.25)));

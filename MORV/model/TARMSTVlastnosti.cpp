@@ -1,6 +1,7 @@
 //! Mean physical properties of the two streams at their mean temperatures, and the numbers
 //! of the heat balance and of the flow that follow from them.
 
+#include "MORV/model/Baffles.h"
 #include "MORV/model/HeatTransferCommon.h"
 #include "MORV/model/MorvConstants.h"
 #include "MORV/model/TARMST.h"
@@ -165,7 +166,7 @@ void TARMST::FyzVlast(const Variant* ProX) {
     if (trial) {
         vtrubstr = Num(tubeVelocity(mTr, Ntrub, Dtrubi, HustTr.toDouble())) * Chod;
         const float width = chk::single(Dplast - Num(NstredT) * Dtrubo);
-        vplaststr = bundleVelocity(mPl, width, dPrep, HustPl.toDouble());
+        vplaststr = bundleVelocity(mPl, width, baffleSpacing(L, dPrep), HustPl.toDouble());
     } else {
         if (Dtrubi == 0.0f || Ntrub == 0) return;
         vtrubstr = tubeVelocity(mTr, Ntrub, Dtrubi, HustTr.toDouble());
@@ -173,7 +174,8 @@ void TARMST::FyzVlast(const Variant* ProX) {
         // the Reynolds number below its negative sign, the mark of that misfit.
         const double width = Dplast - Num(NstredT) * Dtrubo;
         rowDoesNotFit = !(width > 0.0);
-        vplaststr = rowDoesNotFit ? k::velocityFloor : bundleVelocity(mPl, width, dPrep, HustPl.toDouble());
+        vplaststr = rowDoesNotFit ? k::velocityFloor
+                                  : bundleVelocity(mPl, width, baffleSpacing(L, dPrep), HustPl.toDouble());
     }
 
     if (vplaststr.toDouble() < 0.0) vplaststr = k::velocityFloor;

@@ -44,18 +44,21 @@ std::string composition(Proud& stream) {
 
 } // namespace
 
-void TaskInputs::add(std::string caption, std::string value) {
-    m_items.emplace_back(std::move(caption), std::move(value));
+void TaskInputs::add(std::string caption, std::string value, bool read) {
+    m_items.push_back({std::move(caption), std::move(value), read});
 }
 
 std::vector<std::string> TaskInputs::changedSince(const TaskInputs& before) const {
-    using Item = std::pair<std::string, std::string>;
     std::vector<std::string> changed;
-    for (const Item& item : m_items)
-        if (std::ranges::find(before.m_items, item) == before.m_items.end()) changed.push_back(item.first);
+    for (const Item& item : m_items) {
+        const bool kept = std::ranges::any_of(before.m_items, [&](const Item& was) {
+            return was.caption == item.caption && (was.value == item.value || (!was.read && !item.read));
+        });
+        if (!kept) changed.push_back(item.caption);
+    }
     for (const Item& item : before.m_items)
-        if (std::ranges::find(m_items, item.first, &Item::first) == m_items.end())
-            changed.push_back(item.first);
+        if (std::ranges::find(m_items, item.caption, &Item::caption) == m_items.end())
+            changed.push_back(item.caption);
     return changed;
 }
 
@@ -63,11 +66,11 @@ void addModelInputs(ProgramState& state, TaskInputs& inputs) {
     TARMST& m = state.Vymenik();
     const auto method = int16_t(state.Kondenzator().MetodaP);
     inputs.add("Metoda výpočtu", std::to_string(method));
-    // Only the method of fixed coefficients reads them.
-    if (method == k::fixedCoefficientMethod) {
-        inputs.add("Pevný koef. přestupu uvnitř trubek", exact(m.AlfaiK));
-        inputs.add("Pevný koef. přestupu vně trubek", exact(m.AlfaoK));
-    }
+    // Only the method of fixed coefficients reads them; under another their values stay inputs
+    // of their own, so that a change of the method alone names the method alone.
+    const bool read = method == k::fixedCoefficientMethod;
+    inputs.add("Pevný koef. přestupu uvnitř trubek", exact(m.AlfaiK), read);
+    inputs.add("Pevný koef. přestupu vně trubek", exact(m.AlfaoK), read);
     inputs.add("Složení média v trubkách", composition(m.Tr()));
     inputs.add("Složení média v plášti", composition(m.Pl()));
 }

@@ -28,20 +28,28 @@ struct DesignSolveResult;
 //! (`addModelInputs`).
 class MORVMODEL_EXPORT TaskInputs {
 public:
-    void add(std::string caption, std::string value);
-    //! The captions of the inputs whose values differ from those in `before`, in order; an
-    //! input that only one of the two holds counts as changed.
+    //! An input under its caption; `read` false for one the calculation does not read as the
+    //! task stands (a fixed coefficient under another method), whose value is kept all the same.
+    void add(std::string caption, std::string value, bool read = true);
+    //! The captions of the inputs whose values differ from those in `before`, in order: an
+    //! input that only one of the two holds counts as changed, one that neither reads does not,
+    //! and one read by only one of the two counts by its value alone.
     std::vector<std::string> changedSince(const TaskInputs& before) const;
-    bool operator==(const TaskInputs&) const = default;
+    //! No input changed since `other` (`changedSince`).
+    bool operator==(const TaskInputs& other) const { return changedSince(other).empty(); }
 
 private:
-    std::vector<std::pair<std::string, std::string>> m_items;
+    struct Item {
+        std::string caption, value;
+        bool read = true;
+    };
+    std::vector<Item> m_items;
 };
 
 //! Adds the inputs that the model holds and no box shows: the method of the condensing side,
-//! both fixed coefficients under the method that reads them (the fixed coefficients' method) and
-//! each stream's composition (its components' names with their mole and mass fractions), every
-//! number exactly.
+//! both fixed coefficients (read only under the fixed coefficients' method) and each stream's
+//! composition (its components' names with their mole and mass fractions), every number
+//! exactly.
 MORVMODEL_EXPORT void addModelInputs(ProgramState& state, TaskInputs& inputs);
 
 //! How the last calculation of the task ended, or why there is none. The outcomes of a solve

@@ -168,6 +168,15 @@ void writeBox(QLineEdit& box, double value, tovi::Tovi& units) {
     box.setText(QString::fromStdString(boxText(value, units)));
 }
 
+std::string constructionText(int i, double value, tovi::Tovi& units) {
+    if (i == baffleSpacingBox && holdsBaffleCount(value)) return platform::generalText(value);
+    return boxText(value, units);
+}
+
+void writeConstructionBox(QLineEdit& box, int i, double value, tovi::Tovi& units) {
+    box.setText(QString::fromStdString(constructionText(i, value, units)));
+}
+
 namespace {
 
 //! A bound as a message names it: the number with the desktop's separator and the box's unit.
@@ -272,22 +281,12 @@ BoxReading readConstructionText(std::string_view text, int i, const Construction
         r.value = inner;
         return r;
     }
-    // A number of baffles: the spacing that gives it in the tube length.
-    const double n = -typed;
-    if (n != std::floor(n) || n > 32767.0)
+    // A number of baffles, which the model holds as it is typed.
+    if (-typed != std::floor(-typed) || -typed > 32767.0)
         return formRefused(std::move(r), text,
                            "Záporné číslo je počet přepážek; v textu " + quoted(text) +
                                " není celý počet od 1 do 32767.");
-    if (!c.tubeLength)
-        return formRefused(std::move(r), text,
-                           "Záporné číslo je počet přepážek; rozteč z něj nelze spočítat bez délky trubek.");
-    const std::optional<float> spacing = spacingOfBaffles(static_cast<float>(*c.tubeLength), n);
-    if (!spacing)
-        return formRefused(std::move(r), text,
-                           "Rozteč přepážek na pět platných číslic nedává v délce trubek " +
-                               platform::generalText(*c.tubeLength, true) + " m právě " +
-                               platform::generalText(n) + " přepážek.");
-    r.value = *spacing;
+    r.value = typed;
     return r;
 }
 

@@ -165,16 +165,15 @@ MORVWINDOW_EXPORT BoxReading readBox(const QLineEdit& box, BoxQuantity quantity,
 //! none where a box's text is refused.
 struct ConstructionContext {
     std::optional<double> outerDiameter; //!< txtPark(1) [m]
-    std::optional<double> tubeLength;    //!< txtPark(3) [m]
 };
 
 //! Construction box i's text as Enter, the checks and the calculation read it: `readBoxText`
 //! with `constructionBox(i)`, except for a negative number where the box takes one. In the
 //! inner-diameter box -s is a wall of thickness s: the inner diameter d - 2 s of the outer
-//! diameter d, while that leaves a bore. In the baffle-spacing box -n is a number of baffles: a
-//! whole n from 1 on, the value the spacing that gives n baffles in the tube length
-//! (`spacingOfBaffles`), as long as the spacing's digits can tell n apart. A negative form that
-//! gives no value is refused (`Refusal::Form`) with its reason.
+//! diameter d, while that leaves a bore. In the baffle-spacing box -n is a number of baffles, a
+//! whole n from 1 to 32767, and stays -n: the model's dPrep holds the count, whose spacing
+//! follows the tube length (Baffles.h). A negative form that gives no value is refused
+//! (`Refusal::Form`) with its reason.
 MORVWINDOW_EXPORT BoxReading readConstructionText(std::string_view text, int i, const ConstructionContext& c,
                                                   const tovi::Tovi& units);
 
@@ -189,6 +188,12 @@ using platform::visibleText;
 MORVWINDOW_EXPORT std::string boxText(double value, tovi::Tovi& units);
 //! Writes boxText of `value` into the box.
 MORVWINDOW_EXPORT void writeBox(QLineEdit& box, double value, tovi::Tovi& units);
+//! The text construction box i shows for `value`, as the model holds it: boxText, except a
+//! count of baffles in the baffle-spacing box, which shows as the whole negative number typed
+//! for it ("-5"). Every writer of a construction box writes through it.
+MORVWINDOW_EXPORT std::string constructionText(int i, double value, tovi::Tovi& units);
+//! Writes constructionText of `value` into construction box i.
+MORVWINDOW_EXPORT void writeConstructionBox(QLineEdit& box, int i, double value, tovi::Tovi& units);
 
 //! The line that says why a reading was refused, quoting its text as visibleText shows it:
 //! Text "abc" nezačíná číslem. "" for a reading that was not refused.

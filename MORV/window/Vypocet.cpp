@@ -117,8 +117,8 @@ void PrevezmiZadani(frmHE& w) {
     for (int16_t i = 0; i < 8; ++i)
         m.IPOM(i, w.chkPar[static_cast<size_t>(i)]->checkState() == Qt::Checked ? 1 : 0);
     for (size_t i = 0; i < 22; ++i) {
-        // The negative forms read the outer diameter and the tube length just taken.
-        const ConstructionContext c{static_cast<double>(m.Dtrubo), static_cast<double>(m.L)};
+        // A wall thickness reads the outer diameter just taken.
+        const ConstructionContext c{static_cast<double>(m.Dtrubo)};
         const float x = readNumber(*w.txtPark[i], readConstructionText(w.txtPark[i]->text().toStdString(),
                                                                        static_cast<int>(i), c, units));
         const int box = static_cast<int>(i);
@@ -239,7 +239,8 @@ void ZobrazData(frmHE& w) {
     streamTypes(w, m);
 
     for (size_t i = 0; i < 22; ++i)
-        std::visit([&](auto f) { show(w, *w.txtPark[i], Variant(m.*f)); }, constructionFields[i]);
+        std::visit([&](auto f) { writeConstructionBox(*w.txtPark[i], static_cast<int>(i), m.*f, units); },
+                   constructionFields[i]);
     show(w, *w.txtPark[22], m.Mezer);
     w.cmbChar->setCurrentText(m.Natok == 0 ? Horizontal : Vertical);
 

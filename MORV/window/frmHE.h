@@ -84,6 +84,10 @@ public:
     //! The tool tip of the area box: "Délka trubek (m) " and the tube length the tube-length
     //! box holds, rounded for display (the text as it stands when the box's reader refuses it).
     QString tubeLengthTip() const;
+    //! The tool tip of the baffle spacing: what a negative number means, and for a count the
+    //! spacing it gives in the tube length its box holds ("Počet přepážek 5: rozteč 0.50000 m v
+    //! délce trubek 3.0000 m").
+    QString baffleSpacingTip() const;
     //! The tool tips of the outlet boxes `txtPar(4)` and `txtPar(5)`: "Rosný bod (°C) " and the
     //! dew point of the tube's and the shell's stream as the model holds it, written as a box
     //! writes a temperature, so that the value typed from it is the dew point the calculation
@@ -300,11 +304,10 @@ private:
     //! the focus, after one message that names the box and quotes the text. An empty box is left as it is.
     //! The reading is returned.
     BoxReading confirmEntry(QLineEdit& box, BoxQuantity quantity);
-    //! confirmEntry of a reading already made of the box's text.
-    BoxReading confirmReading(QLineEdit& box, BoxReading r);
+    //! confirmEntry of a reading already made of the box's text, a text read shown as `shown`.
+    BoxReading confirmReading(QLineEdit& box, BoxReading r, const std::string& shown);
     //! Construction box i's text as Enter, the checks and the calculation read it
-    //! (`readConstructionText`, the negative forms with the outer diameter and the tube length
-    //! their boxes hold).
+    //! (`readConstructionText`, a wall thickness with the outer diameter its box holds).
     BoxReading readConstruction(int i) const;
     //! The number construction box i holds in its unit, as readConstruction reads it; none when it
     //! refuses the text.

@@ -96,7 +96,8 @@ void frmHE::flxG2_DblClick() {
             if (i != s) continue;
             txtKod->setText(text(record.Kod));
             for (size_t k = 0; k < catalogueValues; ++k)
-                writeBox(*txtPark[k], record.konstrukce[k], m_state.Prevodnik());
+                writeConstructionBox(*txtPark[k], static_cast<int>(k), record.konstrukce[k],
+                                     m_state.Prevodnik());
             // The layout choice stays as the user set it: the catalogue's flow arrangement
             // (co-current or counter-current) is no layout of the exchanger.
         }

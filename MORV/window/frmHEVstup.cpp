@@ -2,6 +2,7 @@
 // converter, the construction values are checked against each other, the marks colour their
 // boxes.
 
+#include "MORV/model/Baffles.h"
 #include "MORV/window/UnitEntry.h"
 #include "MORV/window/Vypocet.h"
 #include "MORV/window/frmHE.h"
@@ -96,13 +97,14 @@ void frmHE::optZads_Click() {
 }
 
 BoxReading frmHE::confirmEntry(QLineEdit& box, BoxQuantity quantity) {
-    return confirmReading(box, readBox(box, quantity, m_state.Prevodnik()));
+    const BoxReading r = readBox(box, quantity, m_state.Prevodnik());
+    return confirmReading(box, r, r.read() ? boxText(r.value, m_state.Prevodnik()) : std::string());
 }
 
-BoxReading frmHE::confirmReading(QLineEdit& box, BoxReading r) {
+BoxReading frmHE::confirmReading(QLineEdit& box, BoxReading r, const std::string& shown) {
     m_state.VstupText = box.text().toStdString();
     if (r.read()) {
-        writeBox(box, r.value, m_state.Prevodnik());
+        box.setText(QString::fromStdString(shown));
     } else if (r.refusal != Refusal::Empty) {
         platform::msgBox(refusalMessage(boxPlace(*this, box), r), 48, Title);
         box.setFocus();
@@ -136,7 +138,6 @@ void frmHE::txtSl_KeyPress(int Index, int KeyAscii) {
 BoxReading frmHE::readConstruction(int i) const {
     ConstructionContext c;
     if (i == innerDiameterBox) c.outerDiameter = constructionValue(outerDiameterBox);
-    if (i == baffleSpacingBox) c.tubeLength = constructionValue(tubeLengthBox);
     return readConstructionText(txtPark[static_cast<size_t>(i)]->text().toStdString(), i, c,
                                 m_state.Prevodnik());
 }
@@ -203,7 +204,9 @@ bool frmHE::checkConstruction(int Index, double v) {
 void frmHE::txtPark_KeyPress(int Index, int KeyAscii) {
     if (KeyAscii != platform::key::Enter) return;
     QLineEdit& box = *txtPark[static_cast<size_t>(Index)];
-    const BoxReading r = confirmReading(box, readConstruction(Index));
+    BoxReading r = readConstruction(Index);
+    r = confirmReading(box, r,
+                       r.read() ? constructionText(Index, r.value, m_state.Prevodnik()) : std::string());
     if (!confirmed(r) || (r.read() && !checkConstruction(Index, r.value))) return;
     if (Index < 20)
         txtPark[static_cast<size_t>(Index + 1)]->setFocus();
@@ -225,8 +228,22 @@ void frmHE::txtPark_MouseMove(int Index) {
     if (Index == 6 || Index == 7)
         txtPark[static_cast<size_t>(Index)]->setToolTip(QStringLiteral(
             "Doporučená rozteč: d=20 mm  s=0.025-0.045;  d=25 mm  s=0.0317-0.0554; d=38 mm  s=0.0831"));
-    else if (Index == 8)
-        txtPark[8]->setToolTip(QStringLiteral("Záporně zadáno znamená Počet přepážek"));
+    else if (Index == baffleSpacingBox)
+        txtPark[8]->setToolTip(baffleSpacingTip());
+}
+
+QString frmHE::baffleSpacingTip() const {
+    QString tip = QStringLiteral("Záporně zadáno znamená Počet přepážek");
+    // A count held: the spacing it gives in the tube length the length box holds.
+    const std::optional<double> count = constructionValue(baffleSpacingBox),
+                                L = constructionValue(tubeLengthBox);
+    if (count && L && holdsBaffleCount(*count)) {
+        tovi::Tovi& units = m_state.Prevodnik();
+        tip += QString::fromStdString("\nPočet přepážek " + platform::generalText(-*count) + ": rozteč " +
+                                      boxText(baffleSpacing(*L, *count), units) + " m v délce trubek " +
+                                      boxText(*L, units) + " m");
+    }
+    return tip;
 }
 
 } // namespace morv

@@ -264,6 +264,8 @@ TEST_F(SmesOpravyTest, ABoxThatCannotBeTakenBackChangesNothingAnywhere) {
          "mimo "
          "rozsah."},
         {"txtGroup", "-3300", "Mimo rozsah: Gr.!\r\nV textu \"-3300\" není skupina od -3276,8 do 3276,7."},
+        {"txtGroup", "20.55",
+         "Nelze přečíst: Gr.!\r\nV textu \"20.55\" není skupina s nejvýše jedním desetinným místem."},
         {"Text1", "", "Nelze přečíst: Číslo látky!\r\nPole je prázdné."},
         {"Text1", "-5", "Nelze přečíst: Číslo látky!\r\nV textu \"-5\" není číslo látky od 1 do 32767."},
         // A whole-number box refuses a fraction, never rounds it.

@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include <filesystem>
@@ -465,6 +466,36 @@ TEST(ComponentChoiceLargeDatabase, ManyEqualNamesAreListedInOrder) {
     });
     s.ZadejSmes();
     EXPECT_EQ(s.PocLatek(), equal + 2);
+}
+
+// Substance names stand whole in the list: a name of the record's full 30 characters, and one
+// longer than a column of 20, each in its line, and the list wide enough to show every line
+// without cutting it or scrolling across.
+TEST(ComponentChoiceNames, StandWholeInLinesTheListShowsWhole) {
+    TempDir dir;
+    FixtureDb db;
+    db.add(1).name("METHYL TERT-BUTYL ETHER (MTBE)").synonyms("2-Methoxy-2-methylpropane").formula("C5H12O");
+    db.add(2).name("1,2,3,4-TETRAMETHYLBENZENE").synonyms("Prehnitene").formula("C10H14").cas(488233);
+    kwelartest::QtWindowsScope windows;
+    ScriptedBoxes boxes;
+    Smes s;
+    kwelartest::pointAt(s, db.write(dir.path()));
+    ModalScript script;
+    script.then([](QDialog& d) {
+        QListWidget& names = *list(d);
+        ASSERT_EQ(names.count(), 2);
+        EXPECT_EQ(names.item(0)->text().mid(5, 27), "1,2,3,4-TETRAMETHYLBENZENE ");
+        EXPECT_EQ(names.item(1)->text().mid(5, 31), "METHYL TERT-BUTYL ETHER (MTBE) ");
+        for (int row = 0; row < names.count(); ++row) {
+            const QRect line = names.visualItemRect(names.item(row));
+            const int text = names.fontMetrics().horizontalAdvance(names.item(row)->text());
+            EXPECT_LE(line.left() + text, names.viewport()->width()) << row;
+        }
+        EXPECT_FALSE(names.horizontalScrollBar()->isVisible());
+        kwelartest::screenshot(d, "F_Seznam-whole-names");
+        d.reject();
+    });
+    s.ZadejSmes();
 }
 
 TEST(ComponentChoiceBuiltDatabase, TheListHoldsEverySubstance) {

@@ -69,7 +69,7 @@ std::string col(const std::string& text, size_t width) {
 // The list line of the fixture's substance in code page 1250 bytes.
 std::string cp1250Line(const std::string& number, const std::string& name, const std::string& syn,
                        const std::string& formula, const std::string& cas) {
-    return number + "  " + col(name, 20) + " " + col(syn, 20) + " " + col(formula, 10) + cas + " ";
+    return number + "  " + col(name, 30) + " " + col(syn, 20) + " " + col(formula, 10) + cas + " ";
 }
 
 class SubstanceList : public ::testing::Test {
@@ -90,10 +90,13 @@ TEST_F(SubstanceList, BlankRecordIsSkippedAndLinesAreInNameOrder) {
     const std::vector<std::string> numbers = {"002", "005", "001", "004"}; // ETHANOL METHAN METHANOL VODA
     for (int i = 1; i <= 4; ++i)
         EXPECT_EQ(s.SeznamLatek(i).substr(0, 3), numbers[static_cast<size_t>(i - 1)]) << s.SeznamLatek(i);
-    EXPECT_EQ(s.SeznamLatek(1), "002  ETHANOL              Ethylalkohol, líh    C2H5OH    [ 64-17-5] ");
-    EXPECT_EQ(s.SeznamLatek(4), "004  VODA                 Water                H2O       [ 7732-18-5] ");
+    // The whole name of 30 characters, 20 of the synonyms, 10 of the formula, the CAS number.
+    EXPECT_EQ(s.SeznamLatek(1),
+              "002  ETHANOL                        Ethylalkohol, líh    C2H5OH    [ 64-17-5] ");
+    EXPECT_EQ(s.SeznamLatek(4),
+              "004  VODA                           Water                H2O       [ 7732-18-5] ");
     // No CAS number: a single blank in its place.
-    EXPECT_EQ(s.SeznamLatek(2), "005  METHAN               Zemní plyn           CH4         ");
+    EXPECT_EQ(s.SeznamLatek(2), "005  METHAN                         Zemní plyn           CH4         ");
 }
 
 // The same bytes whatever locale the C library runs in.

@@ -550,6 +550,11 @@ TEST_F(frmOpravTest, ABoxWithoutANumberIsRefusedAndSelected) {
          "Nelze přečíst: Tkrit (K)!\r\nV textu \"12 34\" stojí za číslem další číslice (skupiny číslic se "
          "oddělují po třech, např. 26 570)."},
         {"txtGroup", 0, "", "Nelze přečíst: Gr.!"},
+        // The group is stored in tenths: a value with more decimals is refused, never rounded.
+        {"txtGroup", 0, "0.0025",
+         "Nelze přečíst: Gr.!\r\nV textu \"0.0025\" není skupina s nejvýše jedním desetinným místem."},
+        {"txtGroup", 0, "20.55",
+         "Nelze přečíst: Gr.!\r\nV textu \"20.55\" není skupina s nejvýše jedním desetinným místem."},
         {"txtRozv_4", 1, "", "Nelze přečíst: A5 – Viskozita (Pa.s), Teplotní rozvoje - plynná fáze!"},
         {"txtRozv_30", 2, "x",
          "Nelze přečíst: A1 – Tepelná vodivost (W/m/K), Teplotní rozvoje - kapalná fáze 1!\r\nText \"x\" "

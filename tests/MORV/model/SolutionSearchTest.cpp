@@ -493,6 +493,42 @@ TEST_F(SampleTask, RateStepsAreTheBaffleCountsChangesBelowTheLength) {
     EXPECT_TRUE(k.rateStepsBelow(2.2).empty());
 }
 
+// A count of baffles held (dPrep = -n) stays the count at every tube length the solve evaluates:
+// each evaluation spaces the n baffles L / (n + 1) apart in the shell's velocity, counts n in the
+// condensate loading, and the rate equation has no step of the baffle count; the solved design's
+// pressure drop counts n.
+TEST_F(SampleTask, HeldBaffleCountIsSpacedOverEveryTubeLengthEvaluated) {
+    constexpr double n = 5.0;
+    he().dPrep = -n;
+    ASSERT_TRUE(morv::designSolve(program()).converged());
+    EXPECT_EQ(he().Nprep.toDouble(), n);
+    morv::TARMST& m = he();
+    morv::TARMMORV& k = program().Kondenzator();
+    VArray x(0, 9), F(0, 3), z(0, 10);
+    for (int16_t i = 1; i <= 8; ++i)
+        x(i) = m.xx(i);
+    Variant calls(int16_t{3});
+    const double flow = x(2).toDouble();
+    for (double L : {1.5, 3.0}) {
+        x(8) = Variant(L);
+        k.FUN(x, F, calls, z);
+        // m / (w s rho) through the free width w of the centre row, s = L / (n + 1).
+        const double width = static_cast<float>(m.Dplast - m.NstredT * static_cast<double>(m.Dtrubo));
+        const double spacing = static_cast<float>(L / (n + 1.0));
+        const double velocity = flow / width / spacing / m.HustPl.toDouble();
+        EXPECT_NEAR(m.vplaststr.toDouble(), velocity, 1e-6 * velocity) << L;
+        // The film Reynolds number of the loading xx(2) n / (L Ntrub) [kg/s/m].
+        const double reynolds = flow * n / L / m.Ntrub / k.Viskko;
+        EXPECT_NEAR(k.Reko, reynolds, 1e-5 * reynolds) << L;
+        m.TlakZtrPlast();
+        EXPECT_EQ(m.Nprep.toDouble(), n) << L;
+        for (double step : k.rateStepsBelow(L))
+            EXPECT_NE(k.rateStepCause(step * (1.0 - 1e-6), step * (1.0 + 1e-6)), morv::RateStepCause::Baffles)
+                << L << " " << step;
+        EXPECT_NE(k.rateStepCause(0.5 * L, L), morv::RateStepCause::Baffles) << L;
+    }
+}
+
 // The estimate of the rate equation at another tube length is what an evaluation there makes
 // from the wall temperatures of the last one: the overall coefficient with the shell's
 // coefficient scaled by its dependence on the condensate loading.

@@ -444,13 +444,16 @@ TEST_F(OnBundle, BafflesMultiplyTheLoadingOfAHorizontalBundle) {
     struct Baffles {
         double L, dPrep, nb;
     };
-    // nb = Int(L / dPrep - 1) with the ratio in single precision, at least 1.
-    for (const Baffles& b :
-         {Baffles{3.0, 2.0, 1.0}, Baffles{3.0, 0.75, 3.0}, Baffles{3.0, 0.3, 9.0}, Baffles{3.0, -0.5, 1.0}}) {
+    // nb = Int(L / dPrep - 1) with the ratio in single precision, at least 1; a count held as
+    // dPrep = -n is n at every length.
+    for (const Baffles& b : {Baffles{3.0, 2.0, 1.0}, Baffles{3.0, 0.75, 3.0}, Baffles{3.0, 0.3, 9.0},
+                             Baffles{3.0, -5.0, 5.0}, Baffles{0.3, -5.0, 5.0}, Baffles{3.0, -1.0, 1.0}}) {
         he().L = b.L;
         he().dPrep = b.dPrep;
         run();
-        EXPECT_NEAR(k().Reko / (horizontalLoading(b.nb) / mu), 1.0, 1e-6) << b.dPrep;
+        // The loading per tube length of the 3 m bundle, at the length L.
+        EXPECT_NEAR(k().Reko / (horizontalLoading(b.nb) * 3.0 / b.L / mu), 1.0, 1e-6)
+            << b.L << " " << b.dPrep;
     }
 }
 

@@ -255,6 +255,21 @@ TEST_F(TaskFile, RoundTripRestoresEveryFieldFlowPressureAndFraction) {
     EXPECT_EQ(snapshot(m), fileBytes(filledLines));
 }
 
+// A count of baffles is held as a negative spacing: the file keeps the count, which a load
+// gives back as it was written.
+TEST_F(TaskFile, BaffleCountIsKeptAsANegativeSpacing) {
+    TARMST saved;
+    fillTask(saved);
+    saved.dPrep = -5;
+    std::vector<std::string> lines = filledLines;
+    lines[2] = "-5,0.7,16,20,0,#TRUE#,#FALSE#";
+    EXPECT_EQ(snapshot(saved), fileBytes(lines));
+    TARMST m;
+    EXPECT_EQ(m.NactiData(dir.file("snapshot.dat")).toLong(), 0);
+    EXPECT_TRUE(boxes.boxes().empty());
+    EXPECT_EQ(m.dPrep, -5.0f);
+}
+
 TEST_F(TaskFile, HandWrittenFileIsReadItemByItem) {
     // Blanks around items, numbers with and without the 0 before the point and with an
     // exponent, a comma inside a quoted name, Booleans also as numbers, and line breaks that
@@ -384,6 +399,8 @@ const BadFile badFiles[] = {
     {"FlagMinusOne", [](auto l) { return replaceLine(l, 4, "1,,0,,,,1,1,-1"); }},
     {"WarmShellFlagTwo", [](auto l) { return replaceLine(l, 4, "1,,0,,,,1,1,2"); }},
     {"Layout700", [](auto l) { return replaceLine(l, 3, "0.2027,0.1023,0.1541,0.1541,5E-05,0.5,45,700"); }},
+    // A negative spacing is a count of baffles: a whole number.
+    {"BaffleCountNotWhole", [](auto l) { return replaceLine(l, 2, "-2.5,0.7,16,20,0,#TRUE#,#FALSE#"); }},
 };
 
 class WrongStructure : public TaskFile, public ::testing::WithParamInterface<BadFile> {};

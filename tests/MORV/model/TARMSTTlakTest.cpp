@@ -397,15 +397,15 @@ TEST_F(ShellPressureDrop, BaffleWithoutWindowAngleEndsWithOverflow) {
     EXPECT_RUNTIME_ERROR(e.TlakZtrPlast(), platform::err::Overflow);
 }
 
-// Number of baffles Int(L / dPrep - 1) from the single-precision ratio, never below 0; the
-// total holds one segment more than baffles and one window per baffle, and a bundle
-// without baffles one fifth of a segment.
+// Number of baffles Int(L / dPrep - 1) from the single-precision ratio, never below 0, or the
+// count held as dPrep = -n; the total holds one segment more than baffles and one window per
+// baffle, and a bundle without baffles one fifth of a segment.
 TEST_F(ShellPressureDrop, BafflesSegmentsAndWindowsMakeTheTotal) {
     const struct {
         double spacing;
         double baffles;
-    } cases[] = {{0.3, 9.0}, {0.6, 4.0}, {1.0, 2.0}, {1.5, 1.0},
-                 {2.0, 0.0}, {3.0, 0.0}, {4.0, 0.0}, {30.0, 0.0}};
+    } cases[] = {{0.3, 9.0}, {0.6, 4.0}, {1.0, 2.0},  {1.5, 1.0},  {2.0, 0.0},
+                 {3.0, 0.0}, {4.0, 0.0}, {30.0, 0.0}, {-5.0, 5.0}, {-1.0, 1.0}};
     const double vIn = nozzleVelocity(2.0, 1000.0, single(0.1));
     const double vOut = nozzleVelocity(2.0, 1000.0, single(0.05));
     const double nozzles = nozzleDrop(1.0, 1000.0, vIn) + nozzleDrop(1.0, 1000.0, vOut);

@@ -253,3 +253,25 @@ TEST_F(ModelInputs, MethodCoefficientsAndCompositionsAreInputs) {
         EXPECT_EQ(modelInputs(), loaded) << c.caption;
     }
 }
+
+// A change of the method alone names the method alone, either way between the fixed
+// coefficients and another method: the coefficients keep their values. A coefficient whose value
+// changed as well is named with it.
+TEST_F(ModelInputs, MethodChangedAloneIsNamedAlone) {
+    ASSERT_EQ(morv::loadTask(program(), morvtest::sampleTaskPath(morvtest::sampleTask)), 0);
+    program().Kondenzator().MetodaP = 4;
+    program().Vymenik().AlfaiK = 1000.0;
+    program().Vymenik().AlfaoK = 3000.0;
+    const TaskInputs fixed = modelInputs();
+    program().Kondenzator().MetodaP = 1;
+    const TaskInputs methodOne = modelInputs();
+    const std::vector<std::string> method{"Metoda výpočtu"};
+    EXPECT_EQ(methodOne.changedSince(fixed), method);
+    EXPECT_EQ(fixed.changedSince(methodOne), method);
+    EXPECT_FALSE(methodOne == fixed);
+    program().Vymenik().AlfaiK = 2000.0;
+    EXPECT_EQ(modelInputs().changedSince(fixed),
+              (std::vector<std::string>{"Metoda výpočtu", "Pevný koef. přestupu uvnitř trubek"}));
+    EXPECT_EQ(fixed.changedSince(modelInputs()),
+              (std::vector<std::string>{"Metoda výpočtu", "Pevný koef. přestupu uvnitř trubek"}));
+}

@@ -8,6 +8,7 @@
 #include "TaskSequenceFixture.h"
 
 #include "KWELARdll/windows/SmesOknaQt.h"
+#include "MORV/model/Baffles.h"
 #include "MORV/window/frmMetod.h"
 #include "Platform/Conversions.h"
 #include "Platform/FileSystem.h"
@@ -16,10 +17,12 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QToolTip>
 
 #include <algorithm>
 #include <array>
@@ -245,6 +248,31 @@ TEST_P(TaskSequence, MethodWindowChangesTheTaskOnlyWhenConfirmed) {
                                            "přestupu vně trubek.");
     calculate();
     EXPECT_NE(box("txtPar_7")->text(), area);
+}
+
+// A change of the method alone: after a calculation with the fixed coefficients 1000 and 3000,
+// "Metoda 1" confirmed changes the method and leaves the coefficients as they were, so the
+// analysis's refusal names the method alone; back from method 1 to the coefficients' method with
+// the coefficients as shown, again the method alone.
+TEST_P(TaskSequence, MethodChangedAloneIsNamedAloneByTheAnalysis) {
+    QTest::mouseClick(typeFixedCoefficients("1000", "3000").cmdMet, Qt::LeftButton);
+    calculate();
+    const auto confirmMethodOnTab = [this](int tab) {
+        click("cmdMetP");
+        morv::frmMetod& m = window->metod();
+        m.SSTabM->setCurrentIndex(tab);
+        QTest::mouseClick(m.cmdMet, Qt::LeftButton);
+    };
+    confirmMethodOnTab(0);
+    EXPECT_EQ(program().Kondenzator().MetodaP, 1);
+    EXPECT_EQ(program().Vymenik().AlfaiK.toDouble(), 1000.0);
+    EXPECT_EQ(program().Vymenik().AlfaoK.toDouble(), 3000.0);
+    EXPECT_EQ(status(), QStringLiteral("Nespočteno"));
+    expectAnalysisRefused("method 1", std::string(changed) + "Metoda výpočtu.");
+    calculate();
+    confirmMethodOnTab(3);
+    EXPECT_EQ(program().Kondenzator().MetodaP, 4);
+    expectAnalysisRefused("fixed coefficients' method", std::string(changed) + "Metoda výpočtu.");
 }
 
 // Coefficients typed without Enter are what "Potvrďte metodu" confirms: the model holds what
@@ -706,31 +734,153 @@ TEST_P(TaskSequence, FixedCoefficientsConfirmedWithMethodOneKeepTheTaskCalculate
     EXPECT_FALSE(analyse("Vstupní teplota do trubek", "18", "22", "2").x.empty());
 }
 
-// "-n" in the baffle spacing is n baffles: typed with Enter or without, the calculation of the
-// sample (3 m tubes) with both flows and the duty unknown reports n baffles, and the box shows
-// the spacing that gives them.
-TEST_P(TaskSequence, NegativeBaffleSpacingIsThatManyBafflesInTheReport) {
-    struct Case {
-        const char* typed;
-        const char* baffles;
-        const char* spacing;
+namespace {
+
+//! A spacing or a count typed into "Rozteč mezi přepážkami" of a sample task whose area is
+//! unknown, the tube length typed before it where `length` is given, and the baffles the report
+//! must name after the tube length is solved ("" for a spacing: those the solved length holds).
+struct BaffleCase {
+    const char* task;
+    const char* length;
+    const char* typed;
+    Qt::Key last;
+    const char* baffles;
+};
+
+} // namespace
+
+// "-n" in the baffle spacing is n baffles however long the tubes are solved: typed with Enter or
+// without, the sample's calculation (the tube flow, the duty and the area unknown) reports n
+// baffles, the box keeps the count, and a second press, the task saved and loaded again and an
+// analysis keep it too. A positive spacing stays a spacing, and its count follows the length.
+TEST_P(TaskSequence, NegativeBaffleSpacingStaysTheCountThroughTheSolvedTubeLength) {
+    const BaffleCase cases[] = {
+        {morvtest::sampleTask, nullptr, "-5", Qt::Key_Return, "5"},
+        {morvtest::sampleTask, nullptr, "-5", Qt::Key_Tab, "5"},
+        {morvtest::sampleTask, nullptr, "-4", Qt::Key_Return, "4"},
+        {morvtest::sampleTask, nullptr, "-4", Qt::Key_Tab, "4"},
+        {morvtest::sampleTask, nullptr, "-3", Qt::Key_Return, "3"},
+        {morvtest::sampleTask, nullptr, "-3", Qt::Key_Tab, "3"},
+        {morvtest::sampleTask, nullptr, "-1", Qt::Key_Return, "1"},
+        {morvtest::sampleTask, nullptr, "-1", Qt::Key_Tab, "1"},
+        {morvtest::sampleTask, "0.3", "-5", Qt::Key_Return, "5"},
+        {morvtest::verticalTask, nullptr, "-5", Qt::Key_Tab, "5"},
+        {morvtest::sampleTask, nullptr, "0.5", Qt::Key_Return, ""},
     };
-    for (const Case& c : {Case{"-5", "5.0000", "0.50000"}, Case{"-4", "4.0000", "0.60000"},
-                          Case{"-9", "9.0000", "0.30000"}}) {
-        for (const Qt::Key last : {Qt::Key_Return, Qt::Key_Tab}) {
-            SCOPED_TRACE(std::string(c.typed) + (last == Qt::Key_Return ? " with Enter" : " without Enter"));
-            load();
-            click("cmdSmaz");
-            type("txtPark_8", typed(c.typed), last);
-            calculate({0, 1, 6});
-            EXPECT_EQ(box("txtPark_8")->text(), typed(c.spacing));
-            const std::string& report = program().Vysledky;
-            const size_t at = report.find("Počet přepážek v plášti");
-            ASSERT_NE(at, std::string::npos);
-            const std::string line = report.substr(at, report.find('\r', at) - at);
-            EXPECT_NE(line.find(typed(c.baffles).toStdString()), std::string::npos) << line;
+    // The baffles of the last report, as its line "Počet přepážek v plášti" shows them.
+    const auto reportedBaffles = [] {
+        const std::string& report = program().Vysledky;
+        const size_t at = report.rfind("Počet přepážek v plášti");
+        if (at == std::string::npos) return std::string();
+        const std::string line = report.substr(at, report.find('\r', at) - at);
+        return line.substr(line.find_last_of(" \t") + 1);
+    };
+    // The design as the boxes show it: the tube flow, the duty, the area, the tube length and the
+    // shell's pressure drop.
+    const auto design = [this] {
+        std::vector<double> shown;
+        for (const char* name : {"txtPar_0", "txtPar_6", "txtPar_7", "txtPark_3", "txtDp_29"})
+            shown.push_back(platform::regionalNumber(box(name)->text().toStdString()));
+        return shown;
+    };
+    // The same design within what the equations fix (1e-4 of the duty): pressed again from a result
+    // solved from far estimates, the last digit shown may move, a spacing's as a count's.
+    const auto expectSameDesign = [&](const std::vector<double>& first) {
+        const std::vector<double> now = design();
+        for (size_t i = 0; i < now.size(); ++i)
+            EXPECT_NEAR(now[i], first[i], 1e-4 * std::fabs(first[i])) << i;
+    };
+    int saved = 0;
+    for (const BaffleCase& c : cases) {
+        SCOPED_TRACE(std::string(c.task) + " " + (c.length ? c.length : "") + " " + c.typed +
+                     (c.last == Qt::Key_Return ? " with Enter" : " without Enter"));
+        task = c.task;
+        load();
+        click("cmdSmaz");
+        const QString loadedLength = box("txtPark_3")->text();
+        if (c.length) enter("txtPark_3", c.length);
+        type("txtPark_8", typed(c.typed), c.last);
+        calculate();
+        ASSERT_NE(box("txtPark_3")->text(), c.length ? typed(c.length) : loadedLength);
+        const double L = program().Vymenik().L;
+        const std::string count =
+            *c.baffles ? std::string(c.baffles) : std::to_string(static_cast<int>(morv::bafflesIn(L, 0.5)));
+        const std::string reported = typed((count + ".0000").c_str()).toStdString();
+        EXPECT_EQ(reportedBaffles(), reported);
+        EXPECT_EQ(box("txtPark_8")->text(), *c.baffles ? QString::fromUtf8(c.typed) : typed("0.50000"));
+        if (*c.baffles) {
+            // The tool tip gives the spacing of the count in the tube length solved.
+            window->txtPark_MouseMove(8);
+            EXPECT_TRUE(box("txtPark_8")
+                            ->toolTip()
+                            .endsWith(QStringLiteral(" m v délce trubek ") + box("txtPark_3")->text() +
+                                      QStringLiteral(" m")))
+                << box("txtPark_8")->toolTip().toStdString();
         }
+
+        // Pressed again from its own result, the task keeps its design and its count.
+        const std::vector<double> first = design();
+        const QString shownCount = box("txtPark_8")->text();
+        calculate();
+        expectSameDesign(first);
+        EXPECT_EQ(box("txtPark_8")->text(), shownCount);
+        EXPECT_EQ(reportedBaffles(), reported);
+
+        // Saved before the next calculation and loaded again, it holds the count.
+        const std::string file = folder.file("baffles-" + std::to_string(++saved) + ".dat");
+        QTest::mouseClick(control<QCheckBox>("chkZap"), Qt::LeftButton);
+        dialogs.choose(file, 2);
+        calculate();
+        QTest::mouseClick(control<QCheckBox>("chkZap"), Qt::LeftButton);
+        // The file holds the count as a negative spacing, the spacing as it is.
+        EXPECT_NE(
+            platform::readWholeFile(file).find("\r\n" + std::string(*c.baffles ? c.typed : "0.5") + ",0.7,"),
+            std::string::npos);
+        dialogs.choose(file, 3);
+        click("cmdNactiD");
+        EXPECT_EQ(box("txtPark_8")->text(), shownCount);
+        calculate();
+        expectSameDesign(first);
+        EXPECT_EQ(reportedBaffles(), reported);
     }
+
+    // The analysis solves each point with the count: at the inlet calculated, the area and the
+    // shell's pressure drop of the calculation; the box keeps the count after it.
+    task = morvtest::sampleTask;
+    load();
+    click("cmdSmaz");
+    enter("txtPark_8", "-5");
+    calculate();
+    // As the README tells it.
+    EXPECT_EQ(box("txtPark_3")->text(), typed("2.2692"));
+    window->txtPark_MouseMove(8);
+    EXPECT_EQ(box("txtPark_8")->toolTip(),
+              QStringLiteral("Záporně zadáno znamená Počet přepážek\nPočet přepážek 5: "
+                             "rozteč ") +
+                  typed("0.37820 m v délce trubek 2.2692 m"));
+    // A picture of the construction tab with the tool tip shown over it, when pictures are asked for.
+    if (const QByteArray shots = qgetenv("MORV_SCREENSHOTS"); !shots.isEmpty() && GetParam() == ',') {
+        window->resize(1180, 660);
+        control<QTabWidget>("SSTab1")->setCurrentIndex(1);
+        QLineEdit* count = box("txtPark_8");
+        QToolTip::showText(count->mapToGlobal(QPoint(8, count->height())), count->toolTip(), count);
+        QApplication::processEvents();
+        QImage picture = window->grab().toImage();
+        QPainter painter(&picture);
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->inherits("QTipLabel") && top->isVisible())
+                painter.drawPixmap(window->mapFromGlobal(top->pos()), top->grab());
+        painter.end();
+        EXPECT_TRUE(picture.save(QString::fromLocal8Bit(shots) + QStringLiteral("/frmHE-baffle-count.png")));
+        QToolTip::hideText();
+    }
+    const double area = program().Vymenik().Plocha, drop = program().Vymenik().dPpl.toDouble();
+    const Tabulated analysed = analyse("Vstupní teplota do trubek", "20", "22", "2");
+    ASSERT_EQ(program().AnalPocBodu, 2);
+    EXPECT_NEAR(analysed.y[2][1], area, 1e-3 * area);
+    EXPECT_NEAR(analysed.y[6][1], drop, 1e-3 * drop);
+    EXPECT_EQ(box("txtPark_8")->text(), QStringLiteral("-5"));
+    EXPECT_EQ(program().Vymenik().dPrep, -5.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, TaskSequence, ::testing::Values('.', ','),

@@ -512,12 +512,16 @@ const Typed typedCases[] = {
     {"txtPark_12", "0.5", nullptr, "V textu \"0.5\" není celé číslo od 0 do 1.", true},
     {"txtPark_12", "-0.002", nullptr, "V textu \"-0.002\" není celé číslo od 0 do 1.", true},
     {"txtPark_12", "-5", nullptr, "Číslo v textu \"-5\" musí být nejméně 0.", true},
-    // A negative wall thickness and a negative baffle count in the sample's tube of 25 mm, 3 m long.
+    // A negative wall thickness in the sample's tube of 25 mm; a negative baffle count stays the
+    // count, shown as the whole number it is.
     {"txtPark_2", "-0.002", "0.021000", nullptr},
     {"txtPark_2", "-2 mm", "0.021000", nullptr},
-    {"txtPark_8", "-5", "0.50000", nullptr},
-    {"txtPark_8", "-4", "0.60000", nullptr},
-    {"txtPark_8", "-9", "0.30000", nullptr},
+    {"txtPark_8", "-5", "-5", nullptr},
+    {"txtPark_8", "-4.0", "-4", nullptr},
+    {"txtPark_8", "\u22129", "-9", nullptr},
+    {"txtPark_8", "-32767", "-32767", nullptr},
+    {"txtPark_8", "-32768", nullptr,
+     "Záporné číslo je počet přepážek; v textu \"-32768\" není celý počet od 1 do 32767.", true},
     {"txtPark_8", "-2.5", nullptr,
      "Záporné číslo je počet přepážek; v textu \"-2.5\" není celý počet od 1 do 32767.", true},
     {"txtPark_8", "-0.002", nullptr,
@@ -643,8 +647,11 @@ TEST_P(TypedBox, IsReadAlikeWithoutEnter) {
     } else {
         taken = program().Kondenzator().Xinert;
     }
-    EXPECT_EQ(morv::boxText(taken, program().Prevodnik()),
-              QString::fromUtf8(c.shown).replace('.', QChar(sep)).toStdString());
+    const std::string shown =
+        name.rfind("txtPark_", 0) == 0
+            ? morv::constructionText(std::stoi(name.substr(8)), taken, program().Prevodnik())
+            : morv::boxText(taken, program().Prevodnik());
+    EXPECT_EQ(shown, QString::fromUtf8(c.shown).replace('.', QChar(sep)).toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKindOfBox, TypedBox,

@@ -193,41 +193,10 @@ const EntryCase entryCases[] = {
      "0.026000",
      "txtPark_8",
      ""},
-    // -n is n baffles: the spacing L / (n + 1), as the box shows it, holds n baffles in the tube
-    // length L; where the rounding of the box would lose one, a unit lower in its last digit.
-    {"NegativeBafflesGiveTheSpacing",
-     '.',
-     {{"txtPark_3", "6"}},
-     "txtPark_8",
-     "-5",
-     "1.0000",
-     "txtPark_9",
-     ""},
-    {"NegativeBafflesGiveTheSpacing",
-     ',',
-     {{"txtPark_3", "6"}},
-     "txtPark_8",
-     "-5",
-     "1.0000",
-     "txtPark_9",
-     ""},
-    {"NegativeBafflesRoundedDownToKeepTheCount",
-     ',',
-     {{"txtPark_3", "3"}},
-     "txtPark_8",
-     "-10",
-     "0.27272",
-     "txtPark_9",
-     ""},
-    {"NegativeBafflesWithoutTheLengthAreRefused",
-     '.',
-     {},
-     "txtPark_8",
-     "-5",
-     "-5",
-     "txtPark_8",
-     "Mimo rozsah: Rozteč mezi přepážkami na listu 'Konstrukční'!\r\nZáporné číslo je počet přepážek; rozteč "
-     "z něj nelze spočítat bez délky trubek."},
+    // -n is n baffles, a count the box keeps whatever the tube length, shown as the whole number.
+    {"NegativeBafflesStayTheCount", '.', {{"txtPark_3", "6"}}, "txtPark_8", "-5", "-5", "txtPark_9", ""},
+    {"NegativeBafflesStayTheCount", ',', {{"txtPark_3", "3"}}, "txtPark_8", "-10,0", "-10", "txtPark_9", ""},
+    {"NegativeBafflesNeedNoLength", '.', {}, "txtPark_8", "-29000", "-29000", "txtPark_9", ""},
     {"FractionOfABaffleIsRefused",
      '.',
      {{"txtPark_3", "3"}},
@@ -258,15 +227,6 @@ const EntryCase entryCases[] = {
      "Mimo rozsah: Rozteč mezi přepážkami na listu 'Konstrukční'!\r\nZáporné číslo je počet přepážek; v "
      "textu "
      "\"-1e-9\" není celý počet od 1 do 32767."},
-    {"MoreBafflesThanTheSpacingsDigitsTellApartAreRefused",
-     '.',
-     {{"txtPark_3", "3"}},
-     "txtPark_8",
-     "-29000",
-     "-29000",
-     "txtPark_8",
-     "Mimo rozsah: Rozteč mezi přepážkami na listu 'Konstrukční'!\r\nRozteč přepážek na pět platných číslic "
-     "nedává v délce trubek 3 m právě 29000 přepážek."},
     {"BaffleSpacingAboveTheTubesIsRefused",
      '.',
      {{"txtPark_3", "6"}},
@@ -405,6 +365,32 @@ TEST_F(Entry, FlowToolTipsShowKilogramsPerHour) {
     EXPECT_EQ(box("txtPar_0")->toolTip(), "Nezadáno nebo špatně!");
     window->txtPark_MouseMove(8);
     EXPECT_EQ(box("txtPark_8")->toolTip(), "Záporně zadáno znamená Počet přepážek");
+}
+
+// A count of baffles: the tool tip adds the spacing the count gives in the tube length its box
+// holds, L / (n + 1) as a box shows it; a spacing gets the meaning of a negative number alone.
+TEST_F(Entry, BaffleCountToolTipShowsItsSpacingInTheTubeLength) {
+    const QString meaning = QStringLiteral("Záporně zadáno znamená Počet přepážek");
+    const struct {
+        const char* length;
+        const char* baffles;
+        const char* tip; //!< after the meaning, "" for none
+    } cases[] = {
+        {"3", "-5", "\nPočet přepážek 5: rozteč 0.50000 m v délce trubek 3.0000 m"},
+        {"2.2098", "-5", "\nPočet přepážek 5: rozteč 0.36830 m v délce trubek 2.2098 m"},
+        {"2.2098", "0.44196", ""},
+        {"x", "-5", ""},
+    };
+    for (const char sep : {'.', ','}) {
+        platform::DecimalSeparatorScope scope(sep);
+        for (const auto& c : cases) {
+            box("txtPark_3")->setText(QString::fromUtf8(c.length).replace('.', sep));
+            box("txtPark_8")->setText(QString::fromUtf8(c.baffles).replace('.', sep));
+            window->txtPark_MouseMove(8);
+            EXPECT_EQ(box("txtPark_8")->toolTip(), meaning + QString::fromUtf8(c.tip).replace('.', sep))
+                << c.length << " " << c.baffles;
+        }
+    }
 }
 
 namespace {
