@@ -197,6 +197,10 @@ struct DesignSolveResult {
 //!     only. (Calculation, no solution) the residuals at the last point tried go into `Rezidua`;
 //!  7. the write-back into `xx` and the fields and the pressure drops of both sides
 //!     (`Kondenzator.TlakZtrTrubky`, `TlakZtrPlast`), as the kind says.
+//! A run-time error of the properties at the fields' temperatures (step 3) or of the pressure drops
+//! (step 7) reaches the caller; one of an evaluation of the proof or of the search ends that
+//! evaluation or that try only, and where no point could be evaluated at all it is the reason of a
+//! result without a solution (`evaluationError`).
 //! The vector exists in three copies, and which one counts changes with the step: up to step 3
 //! the fields (flows, temperatures, duty, area) hold the estimates and `vectorFromFields` makes
 //! `he.xx` from them; in step 5 `VektorX` is the Newton method's iterate and counts alone:

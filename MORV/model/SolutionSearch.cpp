@@ -662,7 +662,7 @@ private:
     //! only their combination, and the rate equation fixes them through the coefficients alone,
     //! hardly (with fixed coefficients not at all): one of them is u, and where the residual does
     //! not depend on it u keeps its estimate. The design names u where the equations fix it no
-    //! better than to 0.1 K or 0.1 %, with how far it may move. The duty is tried as u first, then
+    //! better than to 1 K or 1 %, with how far it may move. The duty is tried as u first, then
     //! the coolant's unknown, then the condensing stream's.
     bool rateAlone() {
         const StreamRoles roles = StreamRoles::of(m_m);
@@ -941,7 +941,7 @@ private:
             return;
         }
         // A singular step of the first Newton solve and of the last: the unknowns that the
-        // equations fix no better than to 0.1 K or 0.1 % at the point the first one stopped at,
+        // equations fix no better than to 1 K or 1 % at the point the first one stopped at,
         // each with how far it may move while the residuals change by no more than the bound.
         if (m_returnedSingular) singularUnknowns();
         m_x = m_f.best() ? *m_f.best() : *m_lastGood;
@@ -1394,8 +1394,8 @@ private:
         return found.has_value();
     }
 
-    //! A calculation's design names every unknown that the equations fix no better than to 0.1 K
-    //! or 0.1 %, with how far it may move while the residuals change by no more than the bound: the
+    //! A calculation's design names every unknown that the equations fix no better than to 1 K or
+    //! 1 %, with how far it may move while the residuals change by no more than the bound: the
     //! bound times the row of the inverse derivatives in the unknowns. The derivatives are the last
     //! Jacobian of the Newton method where it was read near the design, else differences at the
     //! design itself. An unknown that no equation fixes (the derivatives singular along it, or a
@@ -1557,8 +1557,6 @@ private:
         }
     }
 
-    //! The unknown at position i of the design may move by band [its unit]: named unless that is
-    //! within 0.1 K or 0.1 % or it is named already.
     //! The unknown at position i of the design may move by more than share times what is named:
     //! band [its unit] above that part of 1 K or 1 % of its value.
     bool loose(int32_t i, double band, const VArray& design, double share = 1.0) const {
@@ -1682,7 +1680,7 @@ private:
                m_reader.verdict(p.F[1], p.drift[1]) == Verdict::Within;
     }
 
-    //! The unknowns the equations fix no better than to 0.1 K or 0.1 % at the point the first
+    //! The unknowns the equations fix no better than to 1 K or 1 % at the point the first
     //! Newton solve stopped at.
     void singularUnknowns() {
         m_x = m_returned;

@@ -69,10 +69,11 @@ MORVMODEL_EXPORT void VypisBezReseni(ProgramState& state, const DesignSolveResul
 //! each with the regional decimal separator.
 MORVMODEL_EXPORT std::string noSolutionText(const DesignSolveResult& result);
 
-//! The unknowns that the equations fix no better than to 0.1 K or 0.1 %, a line each, ended by
-//! CR LF: "<caption>: může se změnit o <band> K" (a temperature) or "o <band> %" (another
-//! quantity), or "libovolně", ", aniž se rezidua změní o víc, než dovoluje přesnost řešení."; a
-//! solution adds "Neznámá zůstala na svém odhadu." for an unknown it kept there. "" when none.
+//! The unknowns that the equations fix no better than to 1 K or 1 %, a line each, ended by CR LF:
+//! "<caption>: může se změnit o <band> K" (a temperature) or "o <band> %" (another quantity), ", aniž
+//! se rezidua změní o víc, než dovoluje přesnost řešení.", or "<caption>: rovnice ji neurčují." for
+//! one that no equation fixes; a solution adds "Neznámá zůstala na svém odhadu." for an unknown it kept
+//! there. "" when none.
 MORVMODEL_EXPORT std::string unfixedText(const DesignSolveResult& result);
 
 //! The analysis table's line before the row of a point that is no solution, ended by CR LF, ""

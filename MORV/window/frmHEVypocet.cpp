@@ -445,8 +445,8 @@ void frmHE::cmdVypoc_Click() {
         platform::msgBox("Výst.teplota kondenzátu vyšší než ros.bod : " +
                              platform::format(condensingDew(m), "#0.0"),
                          48, "MORV");
-    // A design whose equations fix an unknown no better than to 0.1 K or 0.1 %: which one, and how
-    // far it may move.
+    // A design whose equations fix an unknown no better than to 1 K or 1 %: which one, and how far it
+    // may move, or that no equation fixes it.
     const std::string unfixed =
         result.unfixed.empty()
             ? std::string()

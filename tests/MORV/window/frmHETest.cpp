@@ -324,12 +324,47 @@ TEST_F(MainWindowTest, SampleTaskAsTheReadmeWalksThroughIt) {
         EXPECT_EQ(control<QLineEdit>(c.box)->text().toStdString(), c.text) << c.box;
 
     const QByteArray folder = qgetenv("MORV_SCREENSHOTS");
-    if (folder.isEmpty()) return;
-    QDir().mkpath(QString::fromLocal8Bit(folder));
-    control<QTabWidget>("SSTab1")->setCurrentIndex(0);
-    QApplication::processEvents();
-    EXPECT_TRUE(
-        window->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/readme-main-window.png")));
+    if (!folder.isEmpty()) {
+        QDir().mkpath(QString::fromLocal8Bit(folder));
+        control<QTabWidget>("SSTab1")->setCurrentIndex(0);
+        QApplication::processEvents();
+        EXPECT_TRUE(
+            window->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/readme-main-window.png")));
+    }
+
+    // Pressed again: the same figures in every box, in fewer iterations from its own result.
+    QTest::mouseClick(control<QPushButton>("cmdVypoc"), Qt::LeftButton);
+    EXPECT_EQ(control<QLabel>("lblStav")->text().toStdString(), " 3  iterací");
+    for (const Case& c : results)
+        EXPECT_EQ(control<QLineEdit>(c.box)->text().toStdString(), c.text) << c.box;
+}
+
+// The README's two exact designs a baffle apart: the sample with the tube sheet its shell holds,
+// drawn by "Nástin trubkovnice" and taken back by "Dosadit zpět", gives the shorter design on
+// every press, whether the task was calculated before the sketch or not.
+TEST_F(MainWindowTest, SketchedTubeSheetGivesTheReadmeDesignOnEveryPress) {
+    activateFirstTime();
+    for (const bool calculatedFirst : {false, true}) {
+        SCOPED_TRACE(calculatedFirst);
+        ASSERT_EQ(morv::loadTask(program(), std::string(MORV_SAMPLE_TASKS) + "/methanol-condenser.dat"), 0);
+        morv::ZobrazData(*window);
+        if (calculatedFirst) QTest::mouseClick(control<QPushButton>("cmdVypoc"), Qt::LeftButton);
+        onModal([&](QDialog& d) {
+            d.show();
+            d.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+            QTest::mouseClick(d.findChild<QPushButton*>("cmdKonc"), Qt::LeftButton);
+            return d.result();
+        });
+        QTest::mouseClick(control<QPushButton>("cmdTrubk"), Qt::LeftButton);
+        EXPECT_EQ(control<QLineEdit>("txtPark_4")->text().toStdString(), "273.00");
+        for (int press = 0; press < 2; ++press) {
+            QTest::mouseClick(control<QPushButton>("cmdVypoc"), Qt::LeftButton);
+            EXPECT_TRUE(control<QLabel>("lblStav")->text().endsWith(QStringLiteral("  iterací")));
+            EXPECT_EQ(control<QLineEdit>("txtPar_7")->text().toStdString(), "38.435") << press;
+            EXPECT_EQ(control<QLineEdit>("txtPark_3")->text().toStdString(), "1.7926") << press;
+        }
+    }
 }
 
 TEST_F(MainWindowTest, TubeSheetSketchOpensOnTheConstructionAndWritesItsCountsBack) {

@@ -351,6 +351,18 @@ INSTANTIATE_TEST_SUITE_P(Driver, Refusals,
                                                      },
                                                      "Zadané množství chladící vody nestačí na "
                                                      "zkondenzování!\r\nPotřebujete min. 26.6264 kg/s vody",
+                                                     48},
+                                             // Water whose outlet is unknown, too little even heated to the
+                                             // condensing temperature.
+                                             Refusal{"WaterTooLittleForItsOutlet",
+                                                     [](auto&, morv::frmHE& w) {
+                                                         for (int i = 0; i < 8; ++i)
+                                                             w.chkPar[static_cast<size_t>(i)]->setChecked(
+                                                                 i == 4 || i == 6 || i == 7);
+                                                         text(w, "txtPar_0", "5");
+                                                     },
+                                                     "Zadané množství chladící vody nestačí na "
+                                                     "zkondenzování!\r\nPotřebujete min. 6.0671 kg/s vody",
                                                      48}),
                          [](const auto& info) { return std::string(info.param.name); });
 
