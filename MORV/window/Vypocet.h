@@ -74,6 +74,11 @@ MORVWINDOW_EXPORT std::string refusedBoxMessage(const frmHE& w, const platform::
 //! and the colouring of six results by their usual range.
 MORVWINDOW_EXPORT void ZobrazData(frmHE& w);
 
+//! Shows a task just loaded into the model: `ZobrazData`, then the pressures as their boxes show
+//! them (what the calculation reads) with the bubble and dew points there (`showBoilingPoints`) and
+//! the tube length's tool tip.
+MORVWINDOW_EXPORT void showLoadedTask(frmHE& w);
+
 //! The bubble and dew points of both streams as the model holds them, in their boxes on
 //! "Složení proudů" and, the dew points, in the tool tips of the outlets of "Základní": one text
 //! of each point on every tab; "nenalezen" where the property library found none at the

@@ -55,6 +55,23 @@ void frmHE::connectFileHandlers() {
     connect(cmdZapis, &QPushButton::clicked, this, [this] { cmdZapis_Click(); });
 }
 
+void showLoadedTask(frmHE& w) {
+    ProgramState& st = w.state();
+    TARMST& m = st.Vymenik();
+    ZobrazData(w);
+    // The pressures as their boxes show them, which the calculation reads: the dew points of the
+    // task as loaded are those the calculation checks and its tool tips show.
+    const auto shownPressure = [&](const QLineEdit& box, Proud& stream) {
+        const BoxReading r = readBox(box, pressureBox, st.Prevodnik());
+        if (r.read()) stream.P(static_cast<double>(static_cast<float>(r.value)) * 1000000.0);
+    };
+    shownPressure(*w.txtPtr, m.Tr());
+    shownPressure(*w.txtPpl, m.Pl());
+    refreshBoilingPoints(m);
+    w.txtPar[7]->setToolTip(w.tubeLengthTip());
+    showBoilingPoints(w);
+}
+
 void frmHE::cmdNactiD_Click() {
     ProgramState& st = m_state;
     platform::FileDialog& dialog = *CommonDialog1;
@@ -76,18 +93,7 @@ void frmHE::cmdNactiD_Click() {
             platform::msgBox("Záporné Re v plášti, zajistěte aby Dplast > Nstřed.Dtrubvněj", 16, Title);
         // The results of an earlier calculation belong to another task.
         clearResults(*this);
-        ZobrazData(*this);
-        // The pressures as their boxes show them, which the calculation reads: the dew points of the
-        // task as loaded are those the calculation checks and its tool tips show.
-        const auto shownPressure = [&](const QLineEdit& box, Proud& stream) {
-            const BoxReading r = readBox(box, pressureBox, st.Prevodnik());
-            if (r.read()) stream.P(static_cast<double>(static_cast<float>(r.value)) * 1000000.0);
-        };
-        shownPressure(*txtPtr, m.Tr());
-        shownPressure(*txtPpl, m.Pl());
-        refreshBoilingPoints(m);
-        txtPar[7]->setToolTip(tubeLengthTip());
-        showBoilingPoints(*this);
+        showLoadedTask(*this);
         st.AnalHotova = false;
     } catch (const platform::RunTimeError& e) {
         if (e.number() == platform::err::Cancelled)

@@ -119,6 +119,9 @@ public:
     ~CalculationRun() {
         if (m_solved) return;
         m_shown.restore();
+        // The bubble and dew points on view are those the checks compared with, at the pressures
+        // and compositions read: a refusal names the points the window shows.
+        showBoilingPoints(m_w);
         // A task file written before the stop stays written, and its label names it.
         if (!m_savedFile.isEmpty()) m_w.lblFile->setText(m_savedFile);
         m_bar.setVisible(false);

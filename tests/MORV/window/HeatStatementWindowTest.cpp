@@ -189,6 +189,11 @@ TEST_P(HeatStatements, DewPointNotFoundOrBelowTheCoolantIsRefusedByName) {
         ASSERT_EQ(said.size(), 1u) << joined(said);
         EXPECT_EQ(said[0].rfind(typed(c.message).toStdString(), 0), 0u) << said[0];
         expectNoLibraryOrErrorBox(said);
+        // The dew point the library did not find is said so on the tab and in the tool tip.
+        if (task == std::string(morvtest::verticalTask)) {
+            EXPECT_EQ(box("txtSl_8")->text(), QStringLiteral("nenalezen"));
+            EXPECT_EQ(box("txtPar_4")->toolTip(), QStringLiteral("Rosný bod (°C) nenalezen"));
+        }
     }
 }
 

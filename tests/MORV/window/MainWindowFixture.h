@@ -139,7 +139,7 @@ protected:
         activateFirstTime();
         window->setProgress(&bar);
         ASSERT_EQ(morv::loadTask(morv::program(), sampleTaskPath(sampleTask)), 0);
-        morv::ZobrazData(*window);
+        morv::showLoadedTask(*window);
         modalsShown.clear(); // the splash window
     }
 

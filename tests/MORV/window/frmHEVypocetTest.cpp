@@ -276,12 +276,13 @@ INSTANTIATE_TEST_SUITE_P(Driver, Refusals,
                                                  16},
                                              Refusal{
                                                  "NoComposition",
-                                                 [](auto&, morv::frmHE&) {
+                                                 [](auto&, morv::frmHE& w) {
                                                      // A shell stream whose composition was never
                                                      // entered: no component, no dew point.
                                                      program().Vymenik().Pl().S(
                                                          std::make_shared<kwelar::Smes>());
                                                      program().Vymenik().TrbP = platform::Variant();
+                                                     morv::showBoilingPoints(w);
                                                  },
                                                  "Zkontrolujte, zda bylo zadáno a spočteno složení proudů!",
                                                  48},
@@ -624,6 +625,9 @@ protected:
         // Methanol's dew point at 1 atm [K], below the sample's vapour inlet of 64.7 °C.
         shell->trb = morvtest::FixtureProperties::constant(337.75);
         program().Vymenik().Pl().properties(shell);
+        // The window shows the points of these properties, as a load of the task would.
+        morv::refreshBoilingPoints(program().Vymenik());
+        morv::showBoilingPoints(*window);
     }
     std::shared_ptr<morvtest::FixtureProperties> shell = std::make_shared<morvtest::FixtureProperties>();
 };
