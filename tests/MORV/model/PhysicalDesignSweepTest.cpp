@@ -672,9 +672,9 @@ Press press() {
     return p;
 }
 
-//! The unknowns of b within 0.1 % (a temperature within 0.1 K) of those of a, or within twice the
-//! band that the result gave for an unknown: two points that both satisfy the equations lie no
-//! further apart.
+//! The unknowns of b within 0.1 % (a temperature within 0.1 K) of those of a, or within the band
+//! that the result gave for an unknown: a press from a design moves no unknown beyond the band
+//! that design gave it.
 bool sameDesign(const MainQuantities& a, const MainQuantities& b, const std::array<int16_t, 8>& unknown,
                 const std::vector<morv::UnfixedUnknown>& named = {}) {
     for (int i = 0; i <= 7; ++i) {
@@ -683,7 +683,7 @@ bool sameDesign(const MainQuantities& a, const MainQuantities& b, const std::arr
         double tolerance = temperature ? 0.1 : 1e-3 * std::fabs(a[i]);
         for (const morv::UnfixedUnknown& u : named)
             if (u.index == i)
-                tolerance = std::max(tolerance, 2.0 * (temperature ? u.band : u.band * std::fabs(a[i])));
+                tolerance = std::max(tolerance, temperature ? u.band : u.band * std::fabs(a[i]));
         if (std::fabs(a[i] - b[i]) > tolerance) return false;
     }
     return true;
