@@ -359,33 +359,14 @@ private:
     //! narrowed, with that heat [°C, W]. Nothing where the heat reaches `reach` on the way or
     //! still rises 1000 K above the dew point: the range bounds nothing below reach.
     std::optional<std::pair<double, double>> vapourPeak(double reach) {
-        const auto V = [this](double t) { return m_vF * m_balance.vapourHeat(t, m_vO); };
         constexpr double step = 10.0, farthest = 1000.0;
-        double before = m_dew, previous = V(m_dew);
-        if (!(previous < reach)) return std::nullopt;
-        for (double t = m_dew + step; t <= m_dew + farthest; t += step) {
-            const double now = V(t);
-            if (!(now < reach)) return std::nullopt;
-            if (now < previous) {
-                // The peak lies between the step before the last and this one.
-                double lo = std::max(m_dew, before - step), hi = t;
-                for (int n = 0; n < 60 && hi - lo > 1e-3; ++n) {
-                    const double a = lo + (hi - lo) / 3.0, c = hi - (hi - lo) / 3.0;
-                    if (V(a) < V(c))
-                        lo = a;
-                    else
-                        hi = c;
-                }
-                const double top = 0.5 * (lo + hi);
-                const double most = V(top);
-                // The heat between the readings may lie higher by what it changes over a step.
-                if (!(most + std::fabs(now - previous) < reach)) return std::nullopt;
-                return std::pair{top, most};
-            }
-            before = t;
-            previous = now;
-        }
-        return std::nullopt;
+        const std::optional<ModelBalance::HeatPeak> peak = m_balance.heatPeak(
+            m_vO, m_dew + farthest, step, [this, reach](double q) { return !(m_vF * q < reach); });
+        if (!peak) return std::nullopt;
+        const double most = m_vF * m_balance.vapourHeat(peak->inlet, m_vO);
+        // The heat between the readings may lie higher by what it changes over a step.
+        if (!(most + std::fabs(m_vF) * peak->lastChange < reach)) return std::nullopt;
+        return std::pair{peak->inlet, most};
     }
 
     //! How the coolant takes up the most heat over the range of its unknown temperature.

@@ -137,7 +137,7 @@ std::optional<InputRefusal> compositionRefusal(TARMST& m) {
     if (m.Tr().S().Nsloz().toInteger() < 1 || m.Pl().S().Nsloz().toInteger() < 1)
         return InputRefusal{"Zkontrolujte, zda bylo zadáno a spočteno složení proudů!", 48};
     const StreamRoles r = StreamRoles::of(m);
-    const char* where = r.shellCondenses ? "v plášti" : "v trubkách";
+    const char* where = side(!r.shellCondenses);
     const double dew = condensingDew(m);
     // The pressure as its box shows it [MPa].
     const std::string pressure = tovi::displayText((r.shellCondenses ? m.Pl() : m.Tr()).P() / 1e6);
@@ -206,15 +206,15 @@ std::string meltingText(const DesignLimits& limits, bool tube, double coldest) {
 }
 
 std::string outsideModelText(const DesignLimits& limits, double vapourIn, std::optional<double> limit) {
-    const std::string side = limits.roles.shellCondenses ? "v plášti" : "v trubkách";
+    const std::string where = side(!limits.roles.shellCondenses);
     if (limit) {
         const auto [in, top] = temperatureTexts(vapourIn, *limit);
-        return "Páry " + side + " vstupují při " + in + ", nad mezí platnosti modelu " + top +
+        return "Páry " + where + " vstupují při " + in + ", nad mezí platnosti modelu " + top +
                ": model bere výparné teplo par při jejich střední teplotě a nad touto mezí by teplejší páry "
                "odevzdaly méně tepla.";
     }
     const auto [in, d] = temperatureTexts(vapourIn, limits.dew);
-    return "Páry " + side + " vstupují při " + in +
+    return "Páry " + where + " vstupují při " + in +
            ": model bere výparné teplo par při jejich střední teplotě a dává jim méně tepla, než by "
            "odevzdaly "
            "páry vstupující při rosném bodu " +

@@ -32,29 +32,29 @@ ModelBalance::ModelBalance(TARMST& m, const StreamRoles& roles)
     m_exact = condensateOfShell == roles.shellCondenses && condensingDewFound(m);
 }
 
+ModelBalance::Side ModelBalance::side(bool condensing) {
+    // The condensing stream flows in the shell or in the tubes, the coolant in the other.
+    const bool tube = condensing != m_roles.shellCondenses;
+    return {(tube ? m_m.Tr() : m_m.Pl()).properties(), m_m.compositionOf(tube),
+            tube ? m_m.TrubKap : m_m.PlastKap};
+}
+
 double ModelBalance::vapourHeat(double in, double out) {
-    const bool shell = m_roles.shellCondenses;
-    Proud& stream = shell ? m_m.Pl() : m_m.Tr();
-    const VArray& r = m_m.compositionOf(!shell);
-    const bool liquid = shell ? m_m.PlastKap : m_m.TrubKap;
-    StreamProperties& props = stream.properties();
+    const Side s = side(true);
     const Variant T = heat::kelvin(mean(in, out));
-    double q = props.DHVW(T, r).toDouble();
+    double q = s.props.DHVW(T, s.r).toDouble();
     // The vapour cooled to its dew point; nothing to cool entering at it.
-    if (in != m_dew) q += (liquid ? props.CPLW(T, r) : props.CPGW(T, r)).toDouble() * (Num(in) - m_dew);
+    if (in != m_dew)
+        q += (s.liquid ? s.props.CPLW(T, s.r) : s.props.CPGW(T, s.r)).toDouble() * (Num(in) - m_dew);
     // The condensate cooled below the dew point, its heat capacity held in single precision.
-    if (out < m_dew) q += static_cast<float>(props.CPLW(T, r).toDouble()) * (Num(m_dew) - out);
+    if (out < m_dew) q += static_cast<float>(s.props.CPLW(T, s.r).toDouble()) * (Num(m_dew) - out);
     return q;
 }
 
 double ModelBalance::coolantCp(double in, double out) {
-    const bool shell = m_roles.shellCondenses;
-    Proud& stream = shell ? m_m.Tr() : m_m.Pl();
-    const VArray& r = m_m.compositionOf(shell);
-    const bool liquid = shell ? m_m.TrubKap : m_m.PlastKap;
-    StreamProperties& props = stream.properties();
+    const Side s = side(false);
     const Variant T = heat::kelvin(mean(in, out));
-    return (liquid ? props.CPLW(T, r) : props.CPGW(T, r)).toDouble();
+    return (s.liquid ? s.props.CPLW(T, s.r) : s.props.CPGW(T, s.r)).toDouble();
 }
 
 bool ModelBalance::withinModel(double in, double out) {
@@ -69,14 +69,23 @@ bool ModelBalance::withinModel(double in, double out) {
 
 std::optional<double> ModelBalance::validInletLimit(double out, double above) {
     if (!(above > m_dew)) return std::nullopt;
-    // The heat from the dew point up, in steps of at least a kelvin, until it falls.
+    // The heat from the dew point up, in steps of at least a kelvin.
     constexpr int samples = 64;
-    const double step = std::max(risingOver, (above - m_dew) / samples);
+    const std::optional<HeatPeak> peak =
+        heatPeak(out, above, std::max(risingOver, (above - m_dew) / samples));
+    if (!peak) return std::nullopt;
+    return peak->inlet;
+}
+
+std::optional<ModelBalance::HeatPeak> ModelBalance::heatPeak(double out, double above, double step,
+                                                             const std::function<bool(double)>& stop) {
     double before = m_dew, previous = vapourHeat(m_dew, out);
+    if (stop && stop(previous)) return std::nullopt;
     double t = m_dew;
     while (t < above) {
         const double next = std::min(above, t + step);
         const double q = vapourHeat(next, out);
+        if (stop && stop(q)) return std::nullopt;
         if (q < previous) {
             // The heat peaks between the inlet before the last and this one: narrowed to its
             // highest point.
@@ -88,7 +97,7 @@ std::optional<double> ModelBalance::validInletLimit(double out, double above) {
                 else
                     hi = b;
             }
-            return 0.5 * (lo + hi);
+            return HeatPeak{0.5 * (lo + hi), std::fabs(q - previous)};
         }
         before = t;
         t = next;

@@ -30,6 +30,7 @@
 #include "MorvModel/MorvModelExport.h"
 #include "Platform/Array.h"
 
+#include <functional>
 #include <optional>
 
 namespace morv {
@@ -63,7 +64,28 @@ public:
     //! above [°C]; nothing when the model holds up to above.
     std::optional<double> validInletLimit(double out, double above);
 
+    //! Where the heat of the vapour leaving at out stops rising with its inlet: the inlet [°C], and
+    //! how much the heat changed over the last step read [J/kg].
+    struct HeatPeak {
+        double inlet;
+        double lastChange;
+    };
+    //! The heat walked up from the dew point to above in steps of step [K] until it falls, and the
+    //! peak narrowed between the readings to 1e-3 K. Nothing where it still rises at above, or
+    //! where stop, given each heat read [J/kg], says so first.
+    std::optional<HeatPeak> heatPeak(double out, double above, double step,
+                                     const std::function<bool(double)>& stop = {});
+
 private:
+    //! A stream's properties, its composition as the model hands it to them, and its phase.
+    struct Side {
+        StreamProperties& props;
+        const platform::VArray& r;
+        bool liquid;
+    };
+    //! The condensing stream, or the coolant.
+    Side side(bool condensing);
+
     TARMST& m_m;
     StreamRoles m_roles;
     double m_dew;

@@ -188,9 +188,6 @@ inline constexpr double sameShare = 5e-4;
 //! the bound, and no more than this many [-].
 inline constexpr double claimSettled = 0.05;
 inline constexpr int claimReadings = 10;
-//! The damping of the small steps that follow the equations from estimates near a design to the
-//! design nearest them: no unknown moves by more than this part of its value in a step [-].
-inline constexpr double smallSteps = 0.02;
 //! The tolerance of a Newton solve once more from a converged point whose residuals lie above
 //! the bound, as a part of the first solve's [-].
 inline constexpr double finerTolerance = 0.1;

@@ -54,12 +54,12 @@ public:
     JacobianNote(const JacobianNote&) = delete;
     JacobianNote& operator=(const JacobianNote&) = delete;
     ~JacobianNote() { m_f.noteJacobian(m_read, m_positions); }
-    ralvo::NewtonJacobian* sink() const { return m_f.recordsJacobians() ? &m_read : nullptr; }
+    ralvo::NewtonJacobian* sink() { return m_f.recordsJacobians() ? &m_read : nullptr; }
 
 private:
     RecordingResiduals& m_f;
     const VArray& m_positions;
-    mutable ralvo::NewtonJacobian m_read;
+    ralvo::NewtonJacobian m_read;
 };
 
 } // namespace
@@ -212,7 +212,7 @@ private:
 Variant designNewton(ProgramState& state, RecordingResiduals& f, const SolveControl& control, Variant& ID) {
     const Variant n(k::equations);
     f.newSolve();
-    const JacobianNote note(f, state.Nezname);
+    JacobianNote note(f, state.Nezname);
     return ralvo::Ralvo::app().Newton(f, n, n, Variant(k::mainQuantities), state.VektorX, state.Nezname,
                                       state.VektorZ, ID, Variant(control.Eps), control.ALAM,
                                       Variant(state.MaxIter), std::nullopt, note.sink());
@@ -482,26 +482,9 @@ public:
                  std::exception_ptr firstError, bool preferEstimates)
         : m_state(state), m_f(f), m_m(state.Vymenik()), m_condenser(state.Kondenzator()), m_x(state.VektorX),
           m_estimates(start), m_start(start), m_startState(startState), m_result(result),
-          m_firstError(std::move(firstError)), m_preferEstimates(preferEstimates),
-          m_limits(withInletTop(limits, state, start)), m_reader(state, f, m_limits) {
+          m_firstError(std::move(firstError)), m_preferEstimates(preferEstimates), m_limits(limits),
+          m_reader(state, f, m_limits) {
         m_result.bound = m_limits.bound;
-    }
-
-    //! The limits of the model with the top of the model's validity for an unknown inlet of the
-    //! vapour at the outlet the search starts from (its dew point, where the outlet lies above).
-    static DesignLimits withInletTop(const DesignLimits& limits, ProgramState& state, const VArray& start) {
-        DesignLimits l = limits;
-        TARMST& m = state.Vymenik();
-        if (m.IPOM(StreamRoles::flag(l.roles.vapourIn)) != 1) return l;
-        try {
-            ModelBalance balance(m, l.roles);
-            if (!balance.exact()) return l;
-            const double out = std::min(start(l.roles.vapourOut).toDouble(), l.dew);
-            if (const std::optional<double> top = balance.validInletLimit(out, l.dew + k::heldInletRange))
-                l.vapourInletTop = *top;
-        } catch (const platform::RunTimeError&) {
-        }
-        return l;
     }
 
     //! Each try only when the one before found no design.
@@ -583,7 +566,7 @@ private:
     //! its iterates kept inside the region.
     bool heldSubstitution() {
         fromEstimates();
-        intoPhysicalRegion(m_state, m_x, m_limits);
+        intoRegion(m_x);
         const StreamRoles roles = StreamRoles::of(m_m);
         std::optional<VArray> best;
         double bestWorst = infinite, lastWorst = infinite, share = 1.0;
@@ -631,7 +614,7 @@ private:
     //! there.
     bool keptInside() {
         fromEstimates();
-        intoPhysicalRegion(m_state, m_x, m_limits);
+        intoRegion(m_x);
         return newtonInside(searchControl());
     }
 
@@ -742,7 +725,7 @@ private:
     //! the physical region.
     bool rateOnOneUnknown(int32_t u, const StreamRoles& roles) {
         fromEstimates();
-        intoPhysicalRegion(m_state, m_x, m_limits);
+        intoRegion(m_x);
         const bool temperature = isTemperature(u);
         const double dew = condensingDew(m_m);
         const double estimate = m_x(u).toDouble();
@@ -754,7 +737,7 @@ private:
         if (u == roles.vapourFlow || u == roles.coolantFlow || u == 7)
             lo = k::heldFlowRange * estimate, hi = estimate / k::heldFlowRange;
         else if (u == roles.vapourIn)
-            lo = dew, hi = std::min(dew + k::heldInletRange, m_limits.vapourInletTop);
+            lo = dew, hi = std::min(dew + k::heldInletRange, limitsWithInletTop().vapourInletTop);
         else if (u == roles.vapourOut)
             lo = m_x(roles.coolantIn).toDouble(), hi = std::min(dew, m_x(roles.vapourIn).toDouble());
         else if (u == roles.coolantIn)
@@ -879,9 +862,9 @@ private:
         for (int32_t kk = 1; kk <= k::equations; ++kk)
             if (m_state.Nezname(kk).toLong() != k::mainQuantities) positions(++n) = m_state.Nezname(kk);
         fromEstimates();
-        intoPhysicalRegion(m_state, m_x, m_limits);
+        intoRegion(m_x);
         BalancesOnly balances(m_f);
-        m_f.keepInside([this](VArray& v) { intoPhysicalRegion(m_state, v, m_limits); });
+        m_f.keepInside([this](VArray& v) { intoRegion(v); });
         m_f.newSolve();
         try {
             Variant ID;
@@ -988,6 +971,29 @@ private:
         m_restarted = true;
     }
 
+    //! The limits of the model with the top of the model's validity for an unknown inlet of the
+    //! vapour at the outlet of the estimates (its dew point, where the outlet lies above), read once,
+    //! when a try first needs it: a design the first Newton solve found needs none.
+    const DesignLimits& limitsWithInletTop() {
+        if (m_inletTopRead) return m_limits;
+        m_inletTopRead = true;
+        const StreamRoles& r = m_limits.roles;
+        if (!unknown(r.vapourIn)) return m_limits;
+        try {
+            ModelBalance balance(m_m, r);
+            if (!balance.exact()) return m_limits;
+            const double out = std::min(m_estimates(r.vapourOut).toDouble(), m_limits.dew);
+            if (const std::optional<double> top =
+                    balance.validInletLimit(out, m_limits.dew + k::heldInletRange))
+                m_limits.vapourInletTop = *top;
+        } catch (const platform::RunTimeError&) {
+        }
+        return m_limits;
+    }
+
+    //! x moved into the physical region (`intoPhysicalRegion`); true when something moved.
+    bool intoRegion(VArray& x) { return intoPhysicalRegion(m_state, x, limitsWithInletTop()); }
+
     bool unknown(int32_t i) const { return m_m.IPOM(StreamRoles::flag(i)) == 1; }
 
     //! Positions 3 to 6 of the vector are temperatures [°C]: compared in K, not as a share.
@@ -1025,7 +1031,7 @@ private:
             // little below its dew point, where the root lies when the design stands at it): the
             // point moved into the region holds where the equations' bound covers the move.
             const VArray outside = m_x;
-            if (!intoPhysicalRegion(m_state, m_x, m_limits)) return false;
+            if (!intoRegion(m_x)) return false;
             Reading inside;
             if (m_reader.test(std::nullopt, &inside) == Verdict::Within && physical()) {
                 m_lastGood = m_x;
@@ -1177,7 +1183,7 @@ private:
     //! A Newton solve from the vector with every iterate kept inside the physical region; true
     //! with the design accepted where its point holds, however the method ended.
     bool newtonInside(const SolveControl& control) {
-        m_f.keepInside([this](VArray& v) { intoPhysicalRegion(m_state, v, m_limits); });
+        m_f.keepInside([this](VArray& v) { intoRegion(v); });
         const bool solved = newton(control);
         m_f.keepInside({});
         Reading r;
@@ -1187,13 +1193,13 @@ private:
     //! The Newton method in the unknowns at positions(1..n) alone, for all three equations (a
     //! least-squares solve where n is 2), its iterates kept inside the physical region.
     bool solveInside(VArray& positions, int16_t n) {
-        m_f.keepInside([this](VArray& v) { intoPhysicalRegion(m_state, v, m_limits); });
+        m_f.keepInside([this](VArray& v) { intoRegion(v); });
         bool solved = false;
         m_f.newSolve();
         m_f.watch(true);
         try {
             Variant ID;
-            const JacobianNote note(m_f, positions);
+            JacobianNote note(m_f, positions);
             m_result.iterations =
                 m_result.iterations +
                 ralvo::Ralvo::app().Newton(m_f, Variant(k::equations), Variant(n), Variant(k::mainQuantities),
@@ -1620,27 +1626,6 @@ private:
         return inv;
     }
 
-    //! The vector as the window shows it and the next press reads it back: flows and the duty
-    //! (in kW) rounded for display, the temperatures and the tube length of the area as their
-    //! single-precision fields hold them, rounded for display.
-    VArray asShown(const VArray& x) const {
-        VArray s = x;
-        const auto single = [](double v) { return static_cast<double>(static_cast<float>(v)); };
-        const auto shownSingle = [&](double v) { return single(shownValue(single(v))); };
-        // Every box is read into single precision; the duty's box holds kW.
-        s(1) = Variant(single(shownValue(x(1).toDouble())));
-        s(2) = Variant(single(shownValue(x(2).toDouble())));
-        for (int32_t i = 3; i <= 6; ++i)
-            s(i) = Variant(shownSingle(x(i).toDouble()));
-        const double kW = single(shownValue(single(k::dutyScale * x(7).toDouble()) / 1000.0));
-        s(7) = Variant(single(kW * 1000.0) / k::dutyScale);
-        if (unknown(8)) {
-            const double perLength = static_cast<double>(m_m.Ntrub) * k::pi * static_cast<double>(m_m.Dtrubo);
-            s(8) = Variant(single(shownValue(single(perLength * x(8).toDouble()))) / perLength);
-        }
-        return s;
-    }
-
     //! The unknowns of point lie within 0.05 % (a temperature within 0.05 K) of those of other.
     bool sameDesign(const VArray& point, const VArray& other) const {
         for (int32_t i = 1; i <= k::mainQuantities; ++i) {
@@ -1709,7 +1694,9 @@ private:
     DesignSolveResult& m_result;
     std::exception_ptr m_firstError;
     const bool m_preferEstimates;
-    const DesignLimits m_limits;
+    //! The limits of the model; the top of the model's validity for the vapour's inlet once read.
+    DesignLimits m_limits;
+    bool m_inletTopRead = false;
     Search m_reader;
 
     //! The point the Newton method returned; it holds its equations but is no physical design;
