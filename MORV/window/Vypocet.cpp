@@ -340,8 +340,13 @@ void KontrolaMezi(const tovi::Tovi& units, const std::vector<QLineEdit*>& boxes,
             platform::raise(platform::err::Subscript);
         QLineEdit& b = *boxes[static_cast<size_t>(indices[k])];
         if (b.text().isEmpty()) return;
-        const double x = boxNumber(b, numberBox, units);
-        const bool outside = x < lower[k].toDouble() || x > upper[k].toDouble();
+        // A result beyond what a box reads back lies outside every usual range.
+        const BoxReading r = readBox(b, numberBox, units);
+        bool outside = r.refusal == Refusal::OutOfRange;
+        if (!outside) {
+            const double x = readNumber(b, r);
+            outside = x < lower[k].toDouble() || x > upper[k].toDouble();
+        }
         setTextColour(b, outside ? colour::outOfRange : colour::inRange);
     }
 }

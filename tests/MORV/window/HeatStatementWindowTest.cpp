@@ -270,6 +270,20 @@ TEST_P(HeatStatements, ValueBeyondAnyApparatusIsNamedNotAnErrorBox) {
     }
 }
 
+// The vapour's flow typed as the largest single-precision number with Enter, its inlet unknown: the
+// knowns admit no design, and the result boxes of the point shown, beyond what a box reads back,
+// are coloured out of range with no error box.
+TEST_P(HeatStatements, ResultBeyondWhatABoxReadsIsNoErrorBox) {
+    mark({0, 3, 7});
+    enter("txtPar_6", "1111");
+    enter("txtPar_1", "3.4028235e38");
+    const std::vector<std::string> said = press();
+    EXPECT_EQ(status(), QString::fromUtf8(noSolution));
+    ASSERT_EQ(said.size(), 1u) << joined(said);
+    EXPECT_EQ(said[0].rfind(impossible, 0), 0u) << said[0];
+    expectNoLibraryOrErrorBox(said);
+}
+
 INSTANTIATE_TEST_SUITE_P(Separators, HeatStatements, ::testing::Values('.', ','),
                          [](const ::testing::TestParamInfo<char>& info) {
                              return info.param == '.' ? "Point" : "Comma";
