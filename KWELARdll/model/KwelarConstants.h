@@ -8,6 +8,9 @@ namespace kwelar {
 
 //! Components of one mixture: slots 1 to 20.
 inline constexpr int16_t MaxComponents = 20;
+//! Values a mixture keeps of one of its properties: those of the last this many temperatures
+//! (with their pressures, where the property takes one) asked of it.
+inline constexpr int KeptPropertyValues = 8;
 
 //! Length of one substance record of the database [bytes].
 inline constexpr size_t RecordLength = 508;

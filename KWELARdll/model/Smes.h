@@ -654,7 +654,7 @@ private:
     //! call already holds r, so that giving it back changes nothing the calculation would
     //! have changed.
     struct PropertyValues {
-        static constexpr int Size = 8;
+        static constexpr int Size = KeptPropertyValues;
         uint64_t generation = 0; //!< 0 = empty
         int16_t n = 0;
         int16_t limits = 0;

@@ -5,6 +5,8 @@
 
 #include "MorvModel/MorvModelExport.h"
 
+#include <string>
+
 namespace morv {
 
 //! The largest number of baffles not above L / spacing - 1, from the single-precision ratio
@@ -23,5 +25,24 @@ MORVMODEL_EXPORT double baffleSpacing(double L, double dPrep);
 
 //! The baffles in the tube length L [m]: the count held, else `bafflesIn`(L, dPrep).
 MORVMODEL_EXPORT double bafflesAt(double L, double dPrep);
+
+//! The smallest spacing two baffles can have [m]: the larger of the tube pitches across and along
+//! the flow, sT and sL [m], and 1 cm. The shell stream crosses the bundle between two baffles;
+//! closer than one tube pitch the passage between them is narrower than the gap of a single row
+//! of tubes, and closer than 1 cm a baffle plate of a few millimetres leaves no passage at all.
+//! A pitch that is not a positive number counts as none, so the bound is never below 1 cm.
+MORVMODEL_EXPORT double smallestBaffleSpacing(double sT, double sL);
+
+//! Why the count of baffles dPrep holds does not fit the tube length L [m] with the tube
+//! pitches sT, sL [m]: the spacing L / (n + 1) below `smallestBaffleSpacing`, said with the
+//! count, the length, both spacings in mm and how the smallest is taken ("Počet přepážek 32767 se
+//! nevejde do délky trubek 8.2256 m: rozteč přepážek 0.251 mm je menší než nejmenší rozteč
+//! 32.000 mm (větší z roztečí trubek, nejméně 10 mm)."). "" for a spacing held, and for a count
+//! whose spacing is at least the smallest.
+MORVMODEL_EXPORT std::string baffleCountReason(double L, double dPrep, double sT, double sL);
+
+//! The shortest tube length [m] that holds the count of baffles dPrep at the smallest spacing
+//! (n + 1 spacings of `smallestBaffleSpacing`); 0 for a spacing held.
+MORVMODEL_EXPORT double shortestLengthForBaffles(double dPrep, double sT, double sL);
 
 } // namespace morv

@@ -16,14 +16,13 @@ namespace {
 constexpr double infinite = std::numeric_limits<double>::infinity();
 constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
 
-//! Points at which a range is read between its ends.
-constexpr int rangeSamples = 16;
 //! The margin of a claim, in bounds of a solution's residuals: each balance of a design may be off
 //! its duty by one bound, and one more for the readings of a range.
 constexpr double claimMargin = 3.0;
 
 //! The heat of one balance over the physical range of its unknown [W]: one value, a function of
-//! one temperature read over an interval, or no bound.
+//! one temperature over an interval, or no bound. Each heat of the model's balance rises or falls
+//! steadily with each temperature (ModelBalance.h): its least and its most lie at the ends.
 class HeatRange {
 public:
     static HeatRange unbounded() { return {}; }
@@ -44,26 +43,20 @@ public:
     bool boundedAbove() const { return m_upper; }
 
     //! Every value of the range lies above t.
-    bool above(double t) {
-        if (!m_lower || !(ends().first > t && ends().second > t)) return false;
-        return least() > t;
-    }
+    bool above(double t) { return m_lower && least() > t; }
     //! Every value of the range lies below t.
-    bool below(double t) {
-        if (!m_upper || !(ends().first < t && ends().second < t)) return false;
-        return most() < t;
-    }
+    bool below(double t) { return m_upper && most() < t; }
     //! The least value of the range; minus infinity where it has no bound below.
     double least() {
         if (!m_lower) return -infinite;
-        read();
-        return *std::min_element(m_values.begin(), m_values.end()) - m_slack;
+        const auto [a, b] = ends();
+        return std::min(a, b);
     }
     //! The most; infinity where it has no bound above.
     double most() {
         if (!m_upper) return infinite;
-        read();
-        return *std::max_element(m_values.begin(), m_values.end()) + m_slack;
+        const auto [a, b] = ends();
+        return std::max(a, b);
     }
     //! The values at both ends of the range, read once.
     std::pair<double, double> ends() {
@@ -72,33 +65,10 @@ public:
     }
 
 private:
-    //! Reads the values between the ends. Where they do not rise or fall steadily, half the largest
-    //! change between two neighbours widens the range: an extreme between two readings lies no
-    //! further from them.
-    void read() {
-        if (!m_values.empty()) return;
-        const auto [first, last] = ends();
-        m_values.push_back(first);
-        for (int i = 1; i < rangeSamples && m_hi > m_lo; ++i)
-            m_values.push_back(m_f(m_lo + (m_hi - m_lo) * i / rangeSamples));
-        m_values.push_back(last);
-        bool rising = true, falling = true;
-        double largest = 0.0;
-        for (size_t i = 1; i < m_values.size(); ++i) {
-            const double change = m_values[i] - m_values[i - 1];
-            rising = rising && change >= 0.0;
-            falling = falling && change <= 0.0;
-            largest = std::max(largest, std::fabs(change));
-        }
-        m_slack = rising || falling ? 0.0 : 0.5 * largest;
-    }
-
     bool m_lower = false, m_upper = false;
     double m_lo = 0.0, m_hi = 0.0;
     std::function<double(double)> m_f;
     std::optional<std::pair<double, double>> m_ends;
-    std::vector<double> m_values;
-    double m_slack = 0.0;
 };
 
 //! The temperature beyond `from` in the direction dir (+1 up, -1 down) at which f reaches target,
@@ -147,7 +117,6 @@ public:
         if (!condensingDewFound(m_m)) return std::nullopt;
         if (std::optional<ImpossibleBalance> p = knownTemperatures()) return p;
         if (!m_balance.exact()) return std::nullopt;
-        if (std::optional<ImpossibleBalance> p = outsideModel()) return p;
         HeatRange C = coolant(), V = vapour();
         return m_uQ ? balancesApart(C, V) : outsideRange(C, V);
     }
@@ -165,6 +134,7 @@ private:
         const bool kCI = !m_uCI, kCO = !m_uCO, kVI = !m_uVI, kVO = !m_uVO;
         const auto known = [](std::string text) { return because(HeldShortfall::KnownTemperatures, text); };
         if (kVI && heldBelow(m_vI, m_dew)) return known(vapourBelowDewText(m_l, m_vI));
+        if (kVI && heldBelow(m_l.vapourTop, m_vI)) return known(vapourTooHotText(m_l, m_vI));
         if (kVO && heldBelow(m_dew, m_vO)) return known(notCondensedText(m_l, m_vO));
         if (kCO && kVI && heldBelow(m_vI, m_cO)) return known(hotEndText(m_l, m_cO, m_vI));
         if (kCI && kCO && !(m_cO > m_cI)) {
@@ -196,13 +166,6 @@ private:
         const auto [c, d] = temperatureTexts(t, m_dew);
         return "Chladivo " + std::string(m_r.shellCondenses ? "v trubkách " : "v plášti ") + verb + " při " +
                c + ", ne pod teplotou kondenzace (rosným bodem par) " + d + ": nemůže páry chladit.";
-    }
-
-    //! A vapour whose inlet and outlet are known and lie outside the model.
-    std::optional<ImpossibleBalance> outsideModel() {
-        if (m_uVI || m_uVO || m_balance.withinModel(m_vI, m_vO)) return std::nullopt;
-        return because(HeldShortfall::OutsideModel,
-                       outsideModelText(m_l, m_vI, m_balance.validInletLimit(m_vO, m_vI)));
     }
 
     //! The coolant's heat over the range of its unknown.
@@ -240,7 +203,7 @@ private:
         if (m_uVO && !m_uVI)
             return HeatRange::over([this](double t) { return m_vF * m_balance.vapourHeat(m_vI, t); },
                                    m_vapourOutBottom, std::min(m_dew, m_vI), true, true);
-        // An inlet within the model gives no less heat than one at the dew point.
+        // A hotter inlet gives more heat: the least enters at the dew point.
         if (m_uVI && !m_uVO)
             return HeatRange::over([this](double) { return m_vF * m_balance.vapourHeat(m_dew, m_vO); }, 0.0,
                                    0.0, true, false);
@@ -275,14 +238,6 @@ private:
             b.bound = m_vapourOutBottom;
             return b;
         }
-        // An unknown inlet gives the most heat within the model at its bound.
-        if (m_uVI && !m_uVO && !m_uVF)
-            if (const std::optional<std::pair<double, double>> peak = vapourPeak(Q * (1.0 - m_tol))) {
-                b.shortfall = HeldShortfall::VapourTooHot;
-                b.limit = peak->second;
-                b.bound = peak->first;
-                return b;
-            }
         if (C.below(Q * (1.0 - m_tol))) {
             b.shortfall =
                 m_coolantTop < m_dew ? HeldShortfall::CoolantAtBoiling : HeldShortfall::CoolantAtCondensing;
@@ -311,62 +266,37 @@ private:
         b.bound = m_dew;
         b.outlet = m_vO;
         if (C.boundedAbove() && V.boundedBelow()) {
-            // Read at the ends first: a range that meets the other there is read no further.
-            const auto [c0, c1] = C.ends();
-            const auto [v0, v1] = V.ends();
-            if (std::max(c0, c1) < std::min(v0, v1) * (1.0 - m_tol)) {
-                const double most = C.most(), least = V.least();
-                if (most < least * (1.0 - m_tol) && least > 0.0) {
-                    b.shortfall = HeldShortfall::CoolantShort;
-                    b.text = coolantWay();
-                    b.duty = most;
-                    b.limit = least;
-                    b.requiredFlow = most > 0.0 ? m_cF * 1.01 * least / most : infinite;
-                    return b;
-                }
+            const double most = C.most(), least = V.least();
+            if (most < least * (1.0 - m_tol) && least > 0.0) {
+                b.shortfall = HeldShortfall::CoolantShort;
+                b.text = coolantWay();
+                b.duty = most;
+                b.limit = least;
+                b.requiredFlow = most > 0.0 ? m_cF * 1.01 * least / most : infinite;
+                return b;
             }
         }
         if (C.boundedBelow() && V.boundedAbove()) {
-            const auto [c0, c1] = C.ends();
-            const auto [v0, v1] = V.ends();
-            if (std::min(c0, c1) > std::max(v0, v1) * (1.0 + m_tol)) {
-                const double least = C.least(), most = V.most();
-                if (least > most * (1.0 + m_tol)) {
-                    b.shortfall = HeldShortfall::ColdEnd;
-                    b.duty = least;
-                    b.limit = most;
-                    if (m_uVO) {
-                        b.bound = m_vapourOutBottom;
-                    } else {
-                        // The coolant's least heat against the heat of the condensing stream.
-                        b.ofCoolant = true;
-                        b.duty = most;
-                        b.limit = least;
-                        b.bound = m_coolantInTop;
-                        b.reached =
-                            reachedAt([this](double t) { return m_balance.coolantHeat(m_cF, t, m_cO); },
-                                      m_coolantInTop, 1.0, most);
-                    }
-                    return b;
+            const double least = C.least(), most = V.most();
+            if (least > most * (1.0 + m_tol)) {
+                b.shortfall = HeldShortfall::ColdEnd;
+                b.duty = least;
+                b.limit = most;
+                if (m_uVO) {
+                    b.bound = m_vapourOutBottom;
+                } else {
+                    // The coolant's least heat against the heat of the condensing stream.
+                    b.ofCoolant = true;
+                    b.duty = most;
+                    b.limit = least;
+                    b.bound = m_coolantInTop;
+                    b.reached = reachedAt([this](double t) { return m_balance.coolantHeat(m_cF, t, m_cO); },
+                                          m_coolantInTop, 1.0, most);
                 }
+                return b;
             }
         }
         return std::nullopt;
-    }
-
-    //! Where the condensing stream, its inlet unknown, gives the most heat within the model: the
-    //! inlet at which its heat stops rising, walked up from the dew point in steps of 10 K and
-    //! narrowed, with that heat [°C, W]. Nothing where the heat reaches `reach` on the way or
-    //! still rises 1000 K above the dew point: the range bounds nothing below reach.
-    std::optional<std::pair<double, double>> vapourPeak(double reach) {
-        constexpr double step = 10.0, farthest = 1000.0;
-        const std::optional<ModelBalance::HeatPeak> peak = m_balance.heatPeak(
-            m_vO, m_dew + farthest, step, [this, reach](double q) { return !(m_vF * q < reach); });
-        if (!peak) return std::nullopt;
-        const double most = m_vF * m_balance.vapourHeat(peak->inlet, m_vO);
-        // The heat between the readings may lie higher by what it changes over a step.
-        if (!(most + std::fabs(m_vF) * peak->lastChange < reach)) return std::nullopt;
-        return std::pair{peak->inlet, most};
     }
 
     //! How the coolant takes up the most heat over the range of its unknown temperature.

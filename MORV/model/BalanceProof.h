@@ -3,23 +3,22 @@
 //! balance (`ModelBalance`): the same knowns give the same answer whatever the estimates.
 //!
 //! A design satisfies both heat balances to the bound of a solution, C = Q = V: the coolant's heat
-//! C, the duty Q and the condensing stream's heat V, each stream's properties at its mean
-//! temperature. Each balance holds at most one unknown temperature (or a flow, which leaves its
-//! heat free); over the physical range of that unknown its heat lies between the least and the
-//! most the model gives there, read at both ends and checked between them. Where the duty is
+//! C, the duty Q and the condensing stream's heat V, as the model takes them. Each balance holds at
+//! most one unknown temperature (or a flow, which leaves its heat free); its heat rises or falls
+//! steadily with that temperature, so over the unknown's physical range it lies between the
+//! heats at the two ends of the range. Where the duty is
 //! known and lies outside the range of a balance, or the duty is unknown and the coolant's range
 //! and the condensing stream's do not meet, no physical design exists. The ranges:
 //!  - the condensing stream's outlet lies from the coolant's inlet (the cold end) up to the dew
-//!    point; its inlet lies from the dew point up, and within the model (`ModelBalance::
-//!    withinModel`) its heat is no less than at the dew point;
+//!    point; its inlet lies from the dew point up, a hotter inlet giving more heat;
 //!  - the coolant's outlet lies above its inlet and below the condensing temperature and, liquid,
 //!    its bubble point; its inlet lies from the lowest melting point of its components up to its
 //!    outlet and the condensate's outlet.
 //! Before the balances, the known temperatures alone: the coolant leaving at or above the
 //! condensing temperature or the vapour's inlet, entering at or above the condensing temperature,
 //! not heated, past its bubble point; the condensate leaving colder than the coolant enters; a
-//! stream below its melting point; a vapour entering outside the model. The claim is made only
-//! where the range is read over the whole physical range, with a margin of three times the bound
+//! stream below its melting point. The claim is made only
+//! where the range is bounded over the whole physical range, with a margin of three times the bound
 //! of a solution's residuals: a balance that would need a range it cannot bound makes none.
 
 #include "MORV/model/DesignConditions.h"
@@ -49,7 +48,7 @@ struct ImpossibleBalance {
     bool ofCoolant = false;
     //! (CoolantShort) the coolant's flow that takes up 1.01 times the least heat of the vapour [kg/s].
     double requiredFlow = 0.0;
-    //! (KnownTemperatures, OutsideModel) the sentence that says why; (CoolantShort) how the coolant
+    //! (KnownTemperatures) the sentence that says why; (CoolantShort) how the coolant
     //! takes up the most, where it holds an unknown temperature ("ohřátím na bod varu ...").
     std::string text;
 };

@@ -1,6 +1,7 @@
 #include "MORV/model/DesignConditions.h"
 
-#include "MORV/model/ModelBalance.h"
+#include "KWELARdll/model/KwelarConstants.h"
+#include "MORV/model/Baffles.h"
 #include "MORV/model/MorvConstants.h"
 #include "MORV/model/ProgramState.h"
 #include "MORV/model/TARMMORV.h"
@@ -168,6 +169,26 @@ double lowestMeltingPoint(const TARMST& m, bool tube) {
     return n > 0 && std::isfinite(lowest) ? lowest : -std::numeric_limits<double>::infinity();
 }
 
+double vapourHeatTop(const TARMST& m, bool tube) {
+    TARMST& fields = const_cast<TARMST&>(m);
+    kwelar::Smes& s = (tube ? fields.Tr() : fields.Pl()).S();
+    double top = std::numeric_limits<double>::infinity();
+    const int16_t n = s.Nsloz().toInteger();
+    for (int16_t i = 1; i <= n; ++i) {
+        // The correlation's range ends at a whole kelvin; none held gives no bound.
+        const float to = s.KWLConst(i, kwelar::GasHeatCapacityCorrelation, 10);
+        if (to > 0.0f && s.KWLConst(i, kwelar::GasHeatCapacityCorrelation, 8) != 0.0f)
+            top = std::min(top, static_cast<double>(to) - k::kelvinOffset);
+    }
+    return top;
+}
+
+std::string vapourTooHotText(const DesignLimits& limits, double vapourIn) {
+    const auto [in, top] = temperatureTexts(vapourIn, limits.vapourTop);
+    return "Vstupní teplota par " + std::string(side(!limits.roles.shellCondenses)) + " " + in + " je nad " +
+           top + ", nejvyšší teplotou, při níž knihovna vlastností dává tepelnou kapacitu par.";
+}
+
 std::string vapourBelowDewText(const DesignLimits& limits, double vapourIn) {
     const auto [in, d] = temperatureTexts(vapourIn, limits.dew);
     return "Vstupní teplota par " + std::string(side(!limits.roles.shellCondenses)) + " " + in +
@@ -203,22 +224,6 @@ std::string meltingText(const DesignLimits& limits, bool tube, double coldest) {
     const auto [c, t] = temperatureTexts(coldest, tube ? limits.meltingTube : limits.meltingShell);
     return std::string("Proud ") + side(tube) + " má teplotu " + c +
            ", pod nejnižším bodem tání svých složek " + t + ".";
-}
-
-std::string outsideModelText(const DesignLimits& limits, double vapourIn, std::optional<double> limit) {
-    const std::string where = side(!limits.roles.shellCondenses);
-    if (limit) {
-        const auto [in, top] = temperatureTexts(vapourIn, *limit);
-        return "Páry " + where + " vstupují při " + in + ", nad mezí platnosti modelu " + top +
-               ": model bere výparné teplo par při jejich střední teplotě a nad touto mezí by teplejší páry "
-               "odevzdaly méně tepla.";
-    }
-    const auto [in, d] = temperatureTexts(vapourIn, limits.dew);
-    return "Páry " + where + " vstupují při " + in +
-           ": model bere výparné teplo par při jejich střední teplotě a dává jim méně tepla, než by "
-           "odevzdaly "
-           "páry vstupující při rosném bodu " +
-           d + "; model zde neplatí.";
 }
 
 namespace {
@@ -257,6 +262,7 @@ std::optional<std::string> temperatureBreach(const DesignLimits& limits, float T
     const double coolantOut = shellCondenses ? Ttrubo : Tplasto;
     const double dew = limits.dew;
     if (heldBelow(vapourIn, dew)) return vapourBelowDewText(limits, vapourIn);
+    if (heldBelow(limits.vapourTop, vapourIn)) return vapourTooHotText(limits, vapourIn);
     if (heldBelow(dew, vapourOut)) return notCondensedText(limits, vapourOut);
     // Heat flows from the warm stream to the cold one at both ends.
     if (heldBelow(vapourIn, coolantOut)) return hotEndText(limits, coolantOut, vapourIn);
@@ -291,6 +297,7 @@ DesignLimits DesignLimits::of(ProgramState& state) {
     l.meltingTube = lowestMeltingPoint(m, true);
     l.meltingShell = lowestMeltingPoint(m, false);
     l.bound = solutionBound(state.Kondenzator());
+    l.vapourTop = vapourHeatTop(m, !shell);
     return l;
 }
 
@@ -333,6 +340,8 @@ std::optional<std::string> designBreach(ProgramState& state, const platform::VAr
     if (heldBelow(k::longestTube, L))
         return "Délka trubek " + number(L, "m") + " je větší než " + platform::format(k::longestTube, "0") +
                " m.";
+    // A count of baffles held: the length solved must hold it at a spacing a baffle can have.
+    if (std::string baffles = baffleCountReason(L, m.dPrep, m.sT, m.sL); !baffles.empty()) return baffles;
 
     // The conditions of the temperatures, on the values as shown and as they are.
     if (std::optional<std::string> b = temperatureBreach(limits, Ttrubi, Tplasti, Ttrubo, Tplasto)) return b;
@@ -351,17 +360,6 @@ std::optional<std::string> designBreach(ProgramState& state, const platform::VAr
     in.Tplasti = Tplasti;
     if (const std::optional<InputRefusal> refusal = inputRefusal(in))
         return "Další výpočet by zadání odmítl: " + refusal->text;
-    // A vapour entering outside the model's validity: its heat no longer rising with its inlet. A
-    // vapour whose inlet and outlet are both known was judged before the solve (`impossibleDesign`).
-    const StreamRoles& r = limits.roles;
-    const double vapourIn = x(r.vapourIn).toDouble(), vapourOut = x(r.vapourOut).toDouble();
-    const bool vapourKnown =
-        m.IPOM(StreamRoles::flag(r.vapourIn)) == 0 && m.IPOM(StreamRoles::flag(r.vapourOut)) == 0;
-    if (!vapourKnown && vapourIn > limits.dew) {
-        ModelBalance balance(m, r);
-        if (balance.exact() && !balance.withinModel(vapourIn, vapourOut))
-            return outsideModelText(limits, vapourIn, balance.validInletLimit(vapourOut, vapourIn));
-    }
     return std::nullopt;
 }
 
@@ -385,9 +383,13 @@ bool intoPhysicalRegion(ProgramState& state, platform::VArray& x, const DesignLi
     for (int32_t i : {1, 2})
         if (!(at(i) >= flowFloor)) set(i, std::isfinite(at(i)) ? std::max(std::fabs(at(i)), flowFloor) : 1.0);
     if (!(at(7) > dutyFloor)) set(7, std::isfinite(at(7)) ? std::max(std::fabs(at(7)), dutyFloor) : 10.0);
-    if (!(at(8) >= lengthFloor && at(8) <= k::longestTube))
-        set(8,
-            std::isfinite(at(8)) ? std::min(std::max(std::fabs(at(8)), lengthFloor), k::longestTube) : 1.0);
+    // A count of baffles held needs the length that spaces them as a baffle can be (`baffleCountReason`),
+    // with a margin of single precision.
+    const double shortest = std::max(static_cast<double>(lengthFloor),
+                                     shortestLengthForBaffles(m.dPrep, m.sT, m.sL) * (1.0 + 1e-6));
+    if (!(at(8) >= shortest && at(8) <= k::longestTube))
+        set(8, std::isfinite(at(8)) ? std::min(std::max(std::fabs(at(8)), shortest), k::longestTube)
+                                    : std::max(1.0, std::min(shortest, k::longestTube)));
 
     const StreamRoles& r = limits.roles;
     const bool shell = r.shellCondenses;
@@ -398,9 +400,7 @@ bool intoPhysicalRegion(ProgramState& state, platform::VArray& x, const DesignLi
         return std::isfinite(v) ? std::min(std::max(v, lo), hi) : lo;
     };
     if (!(at(r.vapourIn) >= dew)) set(r.vapourIn, std::max(dew, meltV + margin));
-    // Above the top of the model's validity the vapour's heat falls as its inlet rises.
-    if (at(r.vapourIn) > limits.vapourInletTop)
-        set(r.vapourIn, std::max(dew, limits.vapourInletTop - margin));
+    if (at(r.vapourIn) > limits.vapourTop) set(r.vapourIn, std::max(dew, limits.vapourTop - margin));
     // The coolant leaves below the condensing temperature and, liquid, below its boiling point.
     const double top = std::min({at(r.vapourIn), dew, boiling}) - margin;
     if (!(at(r.coolantIn) >= meltC + margin && at(r.coolantIn) < top - margin))

@@ -121,6 +121,10 @@ MORVMODEL_EXPORT std::optional<InputRefusal> compositionRefusal(TARMST& m);
 //! The lowest melting point among the components of a stream's mixture [°C]; minus infinity for
 //! a mixture with no component.
 MORVMODEL_EXPORT double lowestMeltingPoint(const TARMST& m, bool tube);
+//! The hottest a stream's vapour may be where the property library gives its heat capacity: the
+//! lowest upper end of the validity ranges of its components' correlations of the ideal gas's heat
+//! capacity [°C]; infinity for a mixture with no component or no range.
+MORVMODEL_EXPORT double vapourHeatTop(const TARMST& m, bool tube);
 
 //! What the conditions of a design read of the model that a solve does not change: the types and
 //! roles of the streams, the condensing stream's dew point, the bubble point of a liquid coolant, the
@@ -134,10 +138,10 @@ struct DesignLimits {
     double meltingTube = -std::numeric_limits<double>::infinity(); //!< [°C]
     double meltingShell = -std::numeric_limits<double>::infinity();
     double bound = 0.0; //!< the largest residual of a solution as a fraction of the duty [-]
-    //! The highest inlet of the vapour within the model's validity, where its heat stops rising
-    //! with the inlet (ModelBalance.h), taken once for a search at the outlet it starts from [°C];
-    //! infinite where not taken or the heat rises all the way.
-    double vapourInletTop = std::numeric_limits<double>::infinity();
+    //! The hottest the condensing stream's vapour may enter: the lowest upper end of its
+    //! components' correlations of the gas heat capacity, beyond which the property library gives
+    //! no heat of the vapour it can vouch for (`vapourHeatTop`) [°C].
+    double vapourTop = std::numeric_limits<double>::infinity();
 
     //! The limits of the program's model as it stands.
     MORVMODEL_EXPORT static DesignLimits of(ProgramState& state);
@@ -154,10 +158,7 @@ MORVMODEL_EXPORT std::string hotEndText(const DesignLimits& limits, double coola
 MORVMODEL_EXPORT std::string coldEndText(const DesignLimits& limits, double vapourOut, double coolantIn);
 MORVMODEL_EXPORT std::string boilingText(const DesignLimits& limits, double coolantOut);
 MORVMODEL_EXPORT std::string meltingText(const DesignLimits& limits, bool tube, double coldest);
-//! The vapour entering at vapourIn outside the model's validity (ModelBalance.h), whose heat stops
-//! rising with the inlet at limit where one is known.
-MORVMODEL_EXPORT std::string outsideModelText(const DesignLimits& limits, double vapourIn,
-                                              std::optional<double> limit);
+MORVMODEL_EXPORT std::string vapourTooHotText(const DesignLimits& limits, double vapourIn);
 
 //! Why the design in the vector x(1..8) of the program's exchanger model is no physical design:
 //! one line naming the condition broken and its values ("Vstupní teplota par v plášti 37,169 °C

@@ -3,6 +3,7 @@
 #include "MORV/model/MorvConstants.h"
 #include "Platform/Checked.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace morv::heat {
@@ -63,6 +64,10 @@ double trialTubeMean(const TARMST& he) {
 
 double trialShellMean(const TARMST& he) {
     return (Num(he.xx(4).toDouble()) + he.xx(6).toDouble()) / 2.0;
+}
+
+double condensingTemperature(double in, double out, double dew) {
+    return (Num(std::min(in, dew)) + out) / 2.0;
 }
 
 void storeMeanTemperatures(TARMST& he) {

@@ -31,6 +31,13 @@ double trialTubeMean(const TARMST& he);
 //! Mean shell-side temperature of the trial vector, (xx(4) + xx(6)) / 2 [°C].
 double trialShellMean(const TARMST& he);
 
+//! Temperature at which a stream entering at in and leaving at out [°C] condenses, its dew point
+//! dew [°C]: the mean of the dew point and the outlet, the inlet counted no hotter than the dew
+//! point, (min(in, dew) + out) / 2. The vapour only cools above the dew point, so its heat of
+//! condensation and its condensate are those of the range in which it condenses: a hotter inlet
+//! then adds the vapour's heat and changes nothing else.
+double condensingTemperature(double in, double out, double dew);
+
 //! Stores the mean temperatures of the trial vector [°C]: `Tsi` = (xx(3) + xx(5)) / 2 on
 //! the tube side, `Tso` = (xx(4) + xx(6)) / 2 on the shell side.
 void storeMeanTemperatures(TARMST& he);

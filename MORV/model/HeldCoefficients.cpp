@@ -2,6 +2,7 @@
 
 #include "MORV/model/MorvConstants.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -20,6 +21,7 @@ HeldValues HeldValues::of(const TARMST& m, const TARMMORV& condenser, const Stre
     h.cpCondensate = condenser.Cpko;
     h.k = m.Kprostup;
     h.perLength = static_cast<double>(m.Ntrub) * k::pi * m.Dtrubo;
+    h.inletTop = std::min(h.dew + k::heldInletRange, vapourHeatTop(m, !shell));
     return h;
 }
 
@@ -61,8 +63,7 @@ HeldShortfall condensingBalance(const HeldValues& h, bool uFlow, bool uIn, bool 
     } else if (uIn) {
         in = dew + (duty / flow - h.latent - h.cpCondensate * std::max(0.0, dew - out)) / h.cpVapour;
         if (!(in >= dew)) in = dew, clamped = HeldShortfall::VapourBelowDew;
-        if (!(in <= dew + k::heldInletRange))
-            in = dew + k::heldInletRange, clamped = HeldShortfall::VapourTooHot;
+        if (!(in <= h.inletTop)) in = std::max(dew, h.inletTop), clamped = HeldShortfall::VapourTooHot;
     } else if (uOut) {
         // The condensate leaves at the dew point at the most, and no warmer than the vapour enters.
         const double subcooling = duty / flow - h.latent - h.cpVapour * (in - dew);

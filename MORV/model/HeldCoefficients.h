@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 namespace morv {
@@ -37,6 +38,9 @@ struct HeldValues {
     double cpCondensate = 0.0;
     double k = 0.0;         //!< overall coefficient [W/m2/K]
     double perLength = 0.0; //!< area of one metre of tube length [m2/m]
+    //! The hottest inlet of the vapour a step tries: `k::heldInletRange` above the dew point, and
+    //! no hotter than the property library gives the vapour's heat capacity (`vapourHeatTop`) [°C].
+    double inletTop = std::numeric_limits<double>::infinity();
 
     //! Heat of one kilogram of the vapour entering at in, cooled to its dew point, condensed and
     //! the condensate cooled to out (no further than the dew point) [J/kg].
@@ -65,13 +69,13 @@ enum class HeldShortfall {
     VapourBelowDew,      //!< the vapour would have to enter below its dew point
     NotCondensed,        //!< the duty is less than the vapour gives condensing at its dew point
     ColdEnd,             //!< the condensate would have to leave colder than the coolant enters
-    VapourTooHot, //!< the vapour would have to enter hotter than `k::heldInletRange` above its dew point
-    NotPositive,  //!< a flow, the duty or the length would have to be 0 or less
+    //! the vapour would have to enter above `HeldValues::inletTop`, beyond the inlets a step tries
+    VapourTooHot,
+    NotPositive, //!< a flow, the duty or the length would have to be 0 or less
     // Reasons that only the proof from the known quantities gives (BalanceProof.h):
     CoolantAtBoiling,  //!< the coolant would have to leave at or above its bubble point
     CoolantShort,      //!< the coolant takes up less heat than the vapour gives at the least
     KnownTemperatures, //!< the known temperatures alone break a condition of a design
-    OutsideModel,      //!< the known vapour's inlet lies outside the model's validity
 };
 
 //! A step's outcome. A step that moved can still have met a physical bound of the condensing

@@ -3,35 +3,26 @@
 //! every statement about heat (the cooling-water check, the proof that no physical design exists,
 //! the figures its messages quote, the bound of the model's validity) is the model's own balance.
 //!
-//! The residuals take each stream's properties at the stream's mean temperature, (inlet +
-//! outlet) / 2, at its pressure and composition: the coolant's heat capacity, and of the
-//! condensing stream the heat capacity of its vapour, its heat of condensation and the heat
-//! capacity of its condensate. One kilogram of the condensing stream entering at t_in and leaving
-//! at t_out gives
+//! The residuals take the coolant's heat capacity and the condensing stream's vapour heat capacity
+//! at each stream's mean temperature, (inlet + outlet) / 2, and the condensing stream's heat of
+//! condensation and its condensate's heat capacity where it condenses, t_c = (min(t_in, t_dew) +
+//! t_out) / 2 (`heat::condensingTemperature`), at its pressure and composition. One kilogram of
+//! the condensing stream entering at t_in and leaving at t_out gives
 //!
-//!     q(t_in, t_out) = r(t_m) + c_g(t_m) (t_in - t_dew) + c_l(t_m) max(0, t_dew - t_out),
+//!     q(t_in, t_out) = r(t_c) + c_g(t_m) (t_in - t_dew) + c_l(t_c) max(0, t_dew - t_out),
 //!
 //! t_m = (t_in + t_out) / 2; the coolant takes up m c_p(t_m) (t_out - t_in).
 //!
-//! The bound of the model's validity. A vapour that enters hotter gives more heat: its true heat
-//! rises with the inlet by the vapour's heat capacity. The model's heat rises by
-//!
-//!     dq/dt_in = c_g + (r'(t_m) + c_g'(t_m) (t_in - t_dew) + c_l'(t_m) (t_dew - t_out)) / 2,
-//!
-//! and the heat of condensation falls ever faster towards the critical temperature (r' < 0,
-//! growing without bound there), so far above the dew point the mean temperature carries the
-//! model to where its heat falls as the inlet rises: a vapour entering at 368 °C would give less
-//! heat than one entering at its dew point. The model holds for an inlet from which its heat
-//! still rises and at which it is no less than at the dew point; above it the model is not used
-//! (`withinModel`).
+//! Its heat is physical. Above the dew point t_c does not depend on the inlet, so a hotter vapour
+//! gives more heat by its heat capacity: dq/dt_in = c_g + c_g'(t_m) (t_in - t_dew) / 2 > 0. A
+//! colder outlet gives more heat: dq/dt_out = r'(t_c) / 2 - c_l(t_c) + ... < 0, the heat of
+//! condensation falling as the temperature rises below the critical point. The proof from the
+//! knowns reads a range of heat at the ends of each unknown's range for that reason.
 
 #include "MORV/model/DesignConditions.h"
 #include "MORV/model/TARMST.h"
 #include "MorvModel/MorvModelExport.h"
 #include "Platform/Array.h"
-
-#include <functional>
-#include <optional>
 
 namespace morv {
 
@@ -55,26 +46,6 @@ public:
     double coolantCp(double in, double out);
     //! The heat the coolant's flow [kg/s] takes up from in to out [W].
     double coolantHeat(double flow, double in, double out) { return flow * coolantCp(in, out) * (out - in); }
-
-    //! The vapour entering at in and leaving at out lies within the model: its heat is no less
-    //! than the heat it gives entering at its dew point and still rises with the inlet over the
-    //! last kelvin below in. An inlet at or below the dew point always does.
-    bool withinModel(double in, double out);
-    //! The highest inlet within the model for the outlet out, looked for from the dew point up to
-    //! above [°C]; nothing when the model holds up to above.
-    std::optional<double> validInletLimit(double out, double above);
-
-    //! Where the heat of the vapour leaving at out stops rising with its inlet: the inlet [°C], and
-    //! how much the heat changed over the last step read [J/kg].
-    struct HeatPeak {
-        double inlet;
-        double lastChange;
-    };
-    //! The heat walked up from the dew point to above in steps of step [K] until it falls, and the
-    //! peak narrowed between the readings to 1e-3 K. Nothing where it still rises at above, or
-    //! where stop, given each heat read [J/kg], says so first.
-    std::optional<HeatPeak> heatPeak(double out, double above, double step,
-                                     const std::function<bool(double)>& stop = {});
 
 private:
     //! A stream's properties, its composition as the model hands it to them, and its phase.

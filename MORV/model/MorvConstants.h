@@ -111,8 +111,6 @@ inline constexpr double temperatureRatioFloor = 1e-6;
 
 // The design solve.
 
-//! A dew point of the shell stream below this [°C] means no composition has been computed.
-inline constexpr double dewPointKnownFrom = 1.0;
 //! Start value of the inside heat-transfer coefficient [W/m2/K].
 inline constexpr double startAlfai = 180.0;
 //! Start value of the outside heat-transfer coefficient [W/m2/K].

@@ -737,7 +737,7 @@ private:
         if (u == roles.vapourFlow || u == roles.coolantFlow || u == 7)
             lo = k::heldFlowRange * estimate, hi = estimate / k::heldFlowRange;
         else if (u == roles.vapourIn)
-            lo = dew, hi = std::min(dew + k::heldInletRange, limitsWithInletTop().vapourInletTop);
+            lo = dew, hi = std::min(dew + k::heldInletRange, m_limits.vapourTop);
         else if (u == roles.vapourOut)
             lo = m_x(roles.coolantIn).toDouble(), hi = std::min(dew, m_x(roles.vapourIn).toDouble());
         else if (u == roles.coolantIn)
@@ -971,28 +971,8 @@ private:
         m_restarted = true;
     }
 
-    //! The limits of the model with the top of the model's validity for an unknown inlet of the
-    //! vapour at the outlet of the estimates (its dew point, where the outlet lies above), read once,
-    //! when a try first needs it: a design the first Newton solve found needs none.
-    const DesignLimits& limitsWithInletTop() {
-        if (m_inletTopRead) return m_limits;
-        m_inletTopRead = true;
-        const StreamRoles& r = m_limits.roles;
-        if (!unknown(r.vapourIn)) return m_limits;
-        try {
-            ModelBalance balance(m_m, r);
-            if (!balance.exact()) return m_limits;
-            const double out = std::min(m_estimates(r.vapourOut).toDouble(), m_limits.dew);
-            if (const std::optional<double> top =
-                    balance.validInletLimit(out, m_limits.dew + k::heldInletRange))
-                m_limits.vapourInletTop = *top;
-        } catch (const platform::RunTimeError&) {
-        }
-        return m_limits;
-    }
-
     //! x moved into the physical region (`intoPhysicalRegion`); true when something moved.
-    bool intoRegion(VArray& x) { return intoPhysicalRegion(m_state, x, limitsWithInletTop()); }
+    bool intoRegion(VArray& x) { return intoPhysicalRegion(m_state, x, m_limits); }
 
     bool unknown(int32_t i) const { return m_m.IPOM(StreamRoles::flag(i)) == 1; }
 
@@ -1696,7 +1676,6 @@ private:
     const bool m_preferEstimates;
     //! The limits of the model; the top of the model's validity for the vapour's inlet once read.
     DesignLimits m_limits;
-    bool m_inletTopRead = false;
     Search m_reader;
 
     //! The point the Newton method returned; it holds its equations but is no physical design;

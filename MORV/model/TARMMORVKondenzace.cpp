@@ -120,7 +120,7 @@ double vapourVelocityFactor(TARMMORV& c, TARMST& he, StreamProperties& props, co
     const double rhoV = he.HustPl.toDouble();
     const double massVelocity = Num(v) * rhoV;
     if (!(400.0 < massVelocity && massVelocity < 6000.0)) return 1.0;
-    const double expansion = props.ObjRozL(heat::kelvin(he.Tplaststr.toDouble()), r).toDouble();
+    const double expansion = props.ObjRozL(heat::kelvin(he.TkPl), r).toDouble();
     const double Gr = Num(expansion) * k::g * cube(he.Dtrubo) * (Num(c.Hustko) * c.Hustko) /
                       (Num(c.Viskko) * c.Viskko) * dT;
     const double group = Num(Gr) * c.Prko * c.K32;
@@ -182,7 +182,7 @@ void TARMMORV::PrestupTrubky() {
     const Variant Tw = heat::kelvin(tWall);
     h.ViskwTr = props.ETAG(Tw, r);
 
-    storeCondensate(props, r, h.Ttrubstr.toDouble());
+    storeCondensate(props, r, h.TkTr);
     const double Prw = wallPrandtl(props, r, Tw);
     double dT = Num(h.TrbT.toDouble()) - tWall;
     storeLatentHeat(*this, props, r, h.TrbT.toDouble(), h.xx(3).toDouble(), tWall);
@@ -245,7 +245,7 @@ void TARMMORV::PrestupPlast() {
     const Variant Tw = heat::kelvin(tWall);
     h.ViskwPl = props.ETAG(Tw, r);
 
-    storeCondensate(props, r, h.Tplaststr.toDouble());
+    storeCondensate(props, r, h.TkPl);
     const double Prw = wallPrandtl(props, r, Tw);
     double dT = Num(h.TrbP.toDouble()) - tWall;
     storeLatentHeat(*this, props, r, h.TrbP.toDouble(), h.xx(4).toDouble(), tWall);
@@ -314,7 +314,7 @@ void TARMMORV::PrestupPlast() {
     }
 
     if (!fixed) {
-        const double sigma = props.SIGMA(heat::kelvin(h.Tplaststr.toDouble()), r).toDouble();
+        const double sigma = props.SIGMA(heat::kelvin(h.TkPl), r).toDouble();
         m_waveOnset = waveOnset(*this, sigma, h.HustPl.toDouble());
         h.Alfao = Num(h.Alfao.toDouble()) * waveFactor(Reko, m_waveOnset);
         // Inerts at or below a mole fraction of 0.001 (in single precision) are left out.

@@ -53,10 +53,11 @@ void TARMMORV::FyzVlast(const Variant* ProX) {
 
     heat::fillComposition(h.Pl(), m_rPl);
     heat::fillComposition(h.Tr(), m_rTr);
+    // The condensate where its stream condenses.
     if (h.TrubKap)
-        storeCondensate(h.Pl().properties(), m_rPl.r, h.Tplaststr.toDouble());
+        storeCondensate(h.Pl().properties(), m_rPl.r, h.TkPl);
     else
-        storeCondensate(h.Tr().properties(), m_rTr.r, h.Ttrubstr.toDouble());
+        storeCondensate(h.Tr().properties(), m_rTr.r, h.TkTr);
 }
 
 } // namespace morv

@@ -110,21 +110,25 @@ public:
     platform::Variant CpPl;      //!< shell-side heat capacity [J/kg/K]
     platform::Variant VodTr;     //!< tube-side thermal conductivity [W/m/K]
     platform::Variant VodPl;     //!< shell-side thermal conductivity [W/m/K]
-    platform::Variant dHTr;      //!< tube-side heat of vaporisation [J/kg]
-    platform::Variant dHPl;      //!< shell-side heat of vaporisation [J/kg]
-    platform::Variant TbvT;      //!< bubble point of the tube stream at its pressure [°C]
-    platform::Variant TrbT;      //!< dew point of the tube stream at its pressure [°C]
-    platform::Variant TbvP;      //!< bubble point of the shell stream [°C]
-    platform::Variant TrbP;      //!< dew point of the shell stream [°C]
-    platform::Variant PrT;       //!< tube-side Prandtl number [-]
-    platform::Variant PrP;       //!< shell-side Prandtl number [-]
-    platform::Variant ReT;       //!< tube-side Reynolds number [-]
-    platform::Variant ReP;       //!< shell-side Reynolds number [-]
-    platform::Variant NuT;       //!< tube-side Nusselt number [-]
-    platform::Variant NuP;       //!< shell-side Nusselt number [-]
-    platform::Variant dL;        //!< ratio Dtrubi / L, a single-precision value [-]
-    platform::Variant WTr;       //!< heat-capacity flow of the tube stream [W/K]
-    platform::Variant WPl;       //!< heat-capacity flow of the shell stream [W/K]
+    platform::Variant dHTr;      //!< tube-side heat of vaporisation [J/kg], at `TkTr`
+    platform::Variant dHPl;      //!< shell-side heat of vaporisation [J/kg], at `TkPl`
+    //! Temperature at which the tube stream condenses [°C]: (min(inlet, dew point) + outlet) / 2
+    //! for a gaseous stream whose dew point was found, else its mean temperature.
+    double TkTr = 0.0;
+    double TkPl = 0.0;      //!< the same of the shell stream [°C]
+    platform::Variant TbvT; //!< bubble point of the tube stream at its pressure [°C]
+    platform::Variant TrbT; //!< dew point of the tube stream at its pressure [°C]
+    platform::Variant TbvP; //!< bubble point of the shell stream [°C]
+    platform::Variant TrbP; //!< dew point of the shell stream [°C]
+    platform::Variant PrT;  //!< tube-side Prandtl number [-]
+    platform::Variant PrP;  //!< shell-side Prandtl number [-]
+    platform::Variant ReT;  //!< tube-side Reynolds number [-]
+    platform::Variant ReP;  //!< shell-side Reynolds number [-]
+    platform::Variant NuT;  //!< tube-side Nusselt number [-]
+    platform::Variant NuP;  //!< shell-side Nusselt number [-]
+    platform::Variant dL;   //!< ratio Dtrubi / L, a single-precision value [-]
+    platform::Variant WTr;  //!< heat-capacity flow of the tube stream [W/K]
+    platform::Variant WPl;  //!< heat-capacity flow of the shell stream [W/K]
 
     // ---- Heat transfer -------------------------------------------------------------------
     platform::Variant Alfai;   //!< heat-transfer coefficient inside the tubes [W/m2/K]

@@ -55,6 +55,13 @@ double celsius(const Variant& T) {
     return Num(T.toDouble()) - k::kelvinOffset;
 }
 
+//! Temperature at which a stream condenses [°C]: for a gas whose dew point dew [°C] was found,
+//! from the dew point (or its inlet, entering colder) to its outlet; else its mean temperature.
+double condensesAt(bool liquid, double dew, double in, double out, double mean) {
+    if (liquid || !(dew + k::kelvinOffset >= k::pointFoundFrom) || !(in > dew)) return mean;
+    return heat::condensingTemperature(in, out, dew);
+}
+
 //! Prandtl number cp mu / lambda [-].
 double prandtl(const Variant& cp, const Variant& mu, const Variant& lambda) {
     return Num(cp.toDouble()) * mu.toDouble() / lambda.toDouble();
@@ -137,11 +144,18 @@ void TARMST::FyzVlast(const Variant* ProX) {
     storeSide(tube, TrubKap, tubeT, rTr, {HustTr, ViskTr, VodTr, CpTr});
     storeSide(shell, PlastKap, shellT, rPl, {HustPl, ViskPl, VodPl, CpPl});
 
-    // Heats of vaporisation, whatever the phase; bubble and dew points at the streams'
-    // pressures [°C].
-    dHTr = tubeProps.DHVW(tubeT, rTr);
-    dHPl = shellProps.DHVW(shellT, rPl);
+    // Bubble and dew points at the streams' pressures [°C]; then the heats of vaporisation,
+    // whatever the phase, at the temperature where each stream condenses (a liquid's, or a
+    // gas's without a dew point, at its mean temperature).
     storeBoilingPoints(tubeProps, shellProps, tubeP, shellP);
+    const double tubeIn = trial ? xx(3).toDouble() : Ttrubi;
+    const double tubeOut = trial ? xx(5).toDouble() : Ttrubo;
+    const double shellIn = trial ? xx(4).toDouble() : Tplasti;
+    const double shellOut = trial ? xx(6).toDouble() : Tplasto;
+    TkTr = condensesAt(TrubKap, TrbT.toDouble(), tubeIn, tubeOut, Ttrubstr.toDouble());
+    TkPl = condensesAt(PlastKap, TrbP.toDouble(), shellIn, shellOut, Tplaststr.toDouble());
+    dHTr = tubeProps.DHVW(TkTr == Ttrubstr.toDouble() ? tubeT : heat::kelvin(TkTr), rTr);
+    dHPl = shellProps.DHVW(TkPl == Tplaststr.toDouble() ? shellT : heat::kelvin(TkPl), rPl);
 
     PrT = prandtl(CpTr, ViskTr, VodTr);
     PrP = prandtl(CpPl, ViskPl, VodPl);

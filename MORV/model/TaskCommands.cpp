@@ -1,6 +1,7 @@
 #include "MORV/model/TaskCommands.h"
 
 #include "MORV/model/DesignConditions.h"
+#include "MORV/model/MorvConstants.h"
 #include "MORV/model/QuietPropertyBoxes.h"
 #include "Platform/RunTimeError.h"
 
@@ -75,6 +76,40 @@ int16_t loadTask(ProgramState& state, const std::string& path) {
     // them, so that a file calculates alike whatever was calculated before it.
     k.Xinert = 0.0f;
     return state.ChybaNacteni;
+}
+
+std::optional<BoilingPoints> boilingPointsAt(TARMST& m, bool tube, double P) {
+    Proud& stream = tube ? m.Tr() : m.Pl();
+    if (stream.S().Nsloz().toInteger() < 1) return std::nullopt;
+    const QuietPropertyBoxes quiet(m);
+    try {
+        const platform::VArray& r = m.compositionOf(tube);
+        StreamProperties& properties = stream.properties();
+        const platform::Variant p(P);
+        return BoilingPoints{properties.TBV(p, r).toDouble() - k::kelvinOffset,
+                             properties.TRB(p, r).toDouble() - k::kelvinOffset};
+    } catch (const platform::RunTimeError&) {
+        return std::nullopt;
+    }
+}
+
+ModelSnapshot::ModelSnapshot(ProgramState& state)
+    : m_state(state), m_exchanger(state.Vymenik().fieldCopy()),
+      m_condenser(state.Kondenzator().fieldCopy()), m_flows{state.Vymenik().Tr().m(),
+                                                            state.Vymenik().Pl().m()},
+      m_pressures{state.Vymenik().Tr().P(), state.Vymenik().Pl().P()}, m_unknowns(state.Nezname) {}
+
+ModelSnapshot::~ModelSnapshot() = default;
+
+void ModelSnapshot::restore() const {
+    TARMST& m = m_state.Vymenik();
+    m.restoreFields(*m_exchanger);
+    m_state.Kondenzator().restoreFields(*m_condenser);
+    m.Tr().m(m_flows[0]);
+    m.Pl().m(m_flows[1]);
+    m.Tr().P(m_pressures[0]);
+    m.Pl().P(m_pressures[1]);
+    m_state.Nezname = m_unknowns;
 }
 
 void saveTask(ProgramState& state, const std::string& path) {

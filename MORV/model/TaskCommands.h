@@ -8,6 +8,8 @@
 #include "MorvModel/MorvModelExport.h"
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 
 namespace morv {
@@ -38,6 +40,38 @@ MORVMODEL_EXPORT int16_t loadTask(ProgramState& state, const std::string& path);
 //! (`TARMST::boilingPoints`), without boxes of the property library: nothing changes where a
 //! stream has no component or the library fails (the calculation then says so in its own order).
 MORVMODEL_EXPORT void refreshBoilingPoints(TARMST& m);
+
+//! A stream's bubble and dew points [°C].
+struct BoilingPoints {
+    double bubble = 0.0, dew = 0.0;
+};
+
+//! The bubble and dew points of the tube's (`tube`) or the shell's stream at the pressure P [Pa]
+//! with the stream's composition as it stands, as `TARMST::boilingPoints` computes them, without
+//! storing them in the model (which keeps those of its own pressures) and without boxes of the
+//! property library: -273.15 °C for a point the library finds none of; nothing where the stream
+//! has no component or the library fails.
+MORVMODEL_EXPORT std::optional<BoilingPoints> boilingPointsAt(TARMST& m, bool tube, double P);
+
+//! The model as it stands, to be put back: every field of the exchanger and of the condensation
+//! model, both streams' flows and pressures and the positions of the unknowns. The streams'
+//! compositions are inputs of the task and stay as they are.
+class MORVMODEL_EXPORT ModelSnapshot {
+public:
+    explicit ModelSnapshot(ProgramState& state);
+    ~ModelSnapshot();
+    ModelSnapshot(const ModelSnapshot&) = delete;
+    ModelSnapshot& operator=(const ModelSnapshot&) = delete;
+    //! Puts the model back as it was taken.
+    void restore() const;
+
+private:
+    ProgramState& m_state;
+    std::unique_ptr<TARMST> m_exchanger;
+    std::unique_ptr<TARMMORV> m_condenser;
+    double m_flows[2], m_pressures[2];
+    platform::VArray m_unknowns;
+};
 
 //! Saves the design task of `Vymenik` into the file, replacing it.
 MORVMODEL_EXPORT void saveTask(ProgramState& state, const std::string& path);

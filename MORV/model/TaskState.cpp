@@ -113,8 +113,8 @@ void TaskState::forget() {
     m_read = {};
 }
 
-void TaskState::transferred(const TaskInputsNow& now) {
-    if (!current(now)) forget();
+void TaskState::transferred() {
+    if (!solved()) forget();
 }
 
 bool TaskState::current(const TaskInputsNow& now) const {

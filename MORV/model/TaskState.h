@@ -86,11 +86,11 @@ public:
     //! released.
     void forget();
     //! The window's inputs went into the model outside a calculation (before a composition
-    //! entry). A task whose solve ran stays as it is while the window holds what the solve
-    //! read, for the model then holds it too; otherwise the model now holds inputs that no
-    //! calculation solved, and the task is uncalculated (typed back afterwards, the boxes do not
-    //! bring the model back).
-    void transferred(const TaskInputsNow& now);
+    //! entry). Before any solve the model now holds a task that no calculation solved: the task is
+    //! uncalculated. After a solve its record stays, compared by value as ever: the task is
+    //! calculated again whenever the window holds what the solve read, the window then putting
+    //! the solve's model back (kept before the transfer wrote over it).
+    void transferred();
 
     TaskOutcome outcome() const noexcept { return m_outcome; }
     //! A solve ran and the window holds what it read.

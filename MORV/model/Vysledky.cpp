@@ -1,5 +1,6 @@
 #include "MORV/model/Vysledky.h"
 
+#include "MORV/model/Baffles.h"
 #include "MORV/model/DesignConditions.h"
 #include "MORV/model/MainQuantities.h"
 #include "Platform/Conversions.h"
@@ -43,6 +44,8 @@ std::string regionalNumberText(double x, bool single = false) {
 // Tab counts of the lines built from the window's label arrays.
 constexpr int16_t constructionTabs[23] = {4, 3, 1, 4, 3, 3, 3, 3, 3, 2, 1, 2,
                                           2, 3, 2, 3, 2, 3, 2, 3, 3, 2, 3};
+//! The construction box of the baffle spacing, which may hold a count of baffles (Baffles.h).
+constexpr size_t baffleBox = 8;
 constexpr int16_t propertyTabs[7] = {3, 3, 2, 3, 3, 2, 3};
 constexpr int16_t heatTransferTabs[21] = {2, 2, 2, 3, 2, 2, 2, 3, 2, 2, 3, 3, 3, 3, 3, 3, 3, 2, 3, 3, 4};
 constexpr int16_t tubeDropTabs[15] = {3, 3, 3, 2, 2, 2, 3, 3, 2, 2, 3, 3, 2, 2, 2};
@@ -94,8 +97,14 @@ void VypisVysledky(ProgramState& st, const ReportBoxes& b) {
 
     v += Crlf + "Konstrukční parametry (zákl. jednotky SI):" + Crlf;
     v += "Typ kondezátoru " + tabs(3) + (m.Natok == 0 ? "HORIZONTÁLNÍ" : "VERTIKÁLNÍ") + Crlf;
-    for (size_t i = 0; i < 23; ++i)
-        PridejRadek(st, v, b.lblKo[i], boxNumber(b.txtPark[i]), constructionTabs[i]);
+    for (size_t i = 0; i < 23; ++i) {
+        Variant value = boxNumber(b.txtPark[i]);
+        // Where the baffle box holds a count, the spacing the count gives at the design's tube
+        // length; the count stands in the line of the baffles below.
+        if (i == baffleBox && holdsBaffleCount(value.toDouble()))
+            value = Variant(static_cast<float>(baffleSpacing(m.L, value.toDouble())));
+        PridejRadek(st, v, b.lblKo[i], value, constructionTabs[i]);
+    }
 
     v += Crlf + "Fyzikální parametry:" + Crlf;
     auto stream = [&](const char* heading, Proud& s, size_t side) {
@@ -208,11 +217,6 @@ std::string impossibleText(const ImpossibleBalance& b) {
         return "Chladivo odvede pod " + top + " nejvýše " + kilowatts(b.limit) +
                ", méně než převedené teplo " + kilowatts(b.duty) + ".";
     }
-    case HeldShortfall::VapourTooHot:
-        return "Převedené teplo " + kilowatts(b.duty) + " je větší než teplo " + kilowatts(b.limit) +
-               ", které páry odevzdají nejvýše, vstupují-li při " + bound +
-               ", na mezi platnosti modelu: nad ní model bere výparné teplo par při jejich střední "
-               "teplotě tak, že by teplejší páry odevzdaly méně tepla.";
     case HeldShortfall::CoolantNotHeated:
         return "Chladivo vstupuje při " + bound + " a vystupuje při " + reached + ": neohřívá se.";
     case HeldShortfall::ColdEnd:
@@ -237,7 +241,6 @@ std::string impossibleText(const ImpossibleBalance& b) {
                " a kondenzací; chladiva je potřeba nejméně " + platform::format(b.requiredFlow, "#0.0000") +
                " kg/s.";
     case HeldShortfall::KnownTemperatures:
-    case HeldShortfall::OutsideModel:
         return b.text;
     default:
         break;

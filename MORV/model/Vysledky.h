@@ -52,8 +52,9 @@ MORVMODEL_EXPORT void VypisBezReseni(ProgramState& state, const DesignSolveResul
 //!    "Rovnice výměníku nemají řešení: rovnice prostupu tepla přeskakuje nulu" / "při délce trubek
 //!    <L> m, ploše <A> m2 (<what changes there>)." / "Těsně pod touto délkou je reziduum <r> %
 //!    tepla, těsně nad ní <r> % tepla.";
-//!  - where a balance shows that no physical design exists (`impossibleBalance`): "Rovnice výměníku
-//!    nemají fyzikálně možné řešení:" and why, with the values;
+//!  - where a balance shows that no physical design exists (the proof of `impossibleDesign`,
+//!    BalanceProof.h, in `result.impossible`): "Rovnice výměníku nemají fyzikálně možné řešení:"
+//!    and why, with the values;
 //!  - where no point of the search could be evaluated: "Výpočet nenašel řešení: model nelze
 //!    vyhodnotit v žádném zkoušeném bodě" and the error;
 //!  - after a singular step, the unknowns the equations do not fix (`unfixedText`) and "Zvolte

@@ -190,7 +190,10 @@ MORVWINDOW_EXPORT std::string boxText(double value, tovi::Tovi& units);
 MORVWINDOW_EXPORT void writeBox(QLineEdit& box, double value, tovi::Tovi& units);
 //! The text construction box i shows for `value`, as the model holds it: boxText, except a
 //! count of baffles in the baffle-spacing box, which shows as the whole negative number typed
-//! for it ("-5"). Every writer of a construction box writes through it.
+//! for it ("-5"). The display of a task loaded or calculated, Enter's rewrite and a catalogue
+//! row write a construction box through it; the tube sheet taken back from the sketch writes
+//! its boxes (the counts, diameters, pitches and arrangement, never the baffle spacing) with
+//! writeBox, whose text is the same for them.
 MORVWINDOW_EXPORT std::string constructionText(int i, double value, tovi::Tovi& units);
 //! Writes constructionText of `value` into construction box i.
 MORVWINDOW_EXPORT void writeConstructionBox(QLineEdit& box, int i, double value, tovi::Tovi& units);

@@ -20,6 +20,7 @@
 #include <QTabWidget>
 
 #include <cmath>
+#include <optional>
 #include <variant>
 
 namespace morv {
@@ -186,13 +187,25 @@ QString boilingPointText(const platform::Variant& t, tovi::Tovi& units) {
 void showBoilingPoints(frmHE& w) {
     TARMST& m = w.state().Vymenik();
     tovi::Tovi& units = w.state().Prevodnik();
-    const platform::Variant* points[4] = {&m.TbvT, &m.TbvP, &m.TrbT, &m.TrbP};
-    for (size_t i = 0; i < 4; ++i) {
-        const QString text = boilingPointText(*points[i], units);
-        if (w.txtSl[6 + i]->text() != text) w.txtSl[6 + i]->setText(text);
-    }
-    w.txtPar[4]->setToolTip(QStringLiteral("Rosný bod (°C) ") + boilingPointText(m.TrbT, units));
-    w.txtPar[5]->setToolTip(QStringLiteral("Rosný bod (°C) ") + boilingPointText(m.TrbP, units));
+    // Each stream's points at the pressure its box holds, in Pa as the transfer takes it; the
+    // model's own where the box does not read.
+    const auto at = [&](const QLineEdit& box, bool tube, const platform::Variant& bubble,
+                        const platform::Variant& dew) -> std::pair<platform::Variant, platform::Variant> {
+        const BoxReading p = readBox(box, pressureBox, units);
+        if (!p.read()) return {bubble, dew};
+        const std::optional<BoilingPoints> points =
+            boilingPointsAt(m, tube, static_cast<double>(static_cast<float>(p.value)) * 1000000.0);
+        if (!points) return {};
+        return {platform::Variant(points->bubble), platform::Variant(points->dew)};
+    };
+    const auto [tubeBubble, tubeDew] = at(*w.txtPtr, true, m.TbvT, m.TrbT);
+    const auto [shellBubble, shellDew] = at(*w.txtPpl, false, m.TbvP, m.TrbP);
+    const QString texts[4] = {boilingPointText(tubeBubble, units), boilingPointText(shellBubble, units),
+                              boilingPointText(tubeDew, units), boilingPointText(shellDew, units)};
+    for (size_t i = 0; i < 4; ++i)
+        if (w.txtSl[6 + i]->text() != texts[i]) w.txtSl[6 + i]->setText(texts[i]);
+    w.txtPar[4]->setToolTip(QStringLiteral("Rosný bod (°C) ") + texts[2]);
+    w.txtPar[5]->setToolTip(QStringLiteral("Rosný bod (°C) ") + texts[3]);
 }
 
 void ZobrazData(frmHE& w) {

@@ -79,10 +79,14 @@ MORVWINDOW_EXPORT void ZobrazData(frmHE& w);
 //! the tube length's tool tip.
 MORVWINDOW_EXPORT void showLoadedTask(frmHE& w);
 
-//! The bubble and dew points of both streams as the model holds them, in their boxes on
-//! "Složení proudů" and, the dew points, in the tool tips of the outlets of "Základní": one text
-//! of each point on every tab; "nenalezen" where the property library found none at the
-//! stream's pressure.
+//! The bubble and dew points of both streams at the pressures their boxes hold (as the transfer
+//! reads them) with the compositions as they stand, in their boxes on
+//! "Složení proudů" and, the dew points, in the tool tips of the outlets of "Základní"
+//! (`txtPar(4)` and `txtPar(5)`, "Rosný bod (°C) " and the point): one text of each point on every
+//! tab, written as a box writes a temperature, so that the value typed from it is the point the
+//! calculation checks; "nenalezen" where the property library found none at the stream's pressure,
+//! nothing where the stream has no component; the model's own points where the pressure box does
+//! not read. The model's points stay those of its pressures.
 MORVWINDOW_EXPORT void showBoilingPoints(frmHE& w);
 
 //! The tube-side pressure-drop results in `txtDp(0..14)`.

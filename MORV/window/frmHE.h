@@ -5,16 +5,19 @@
 //! box of `txtPar`), so the handlers and the tests find it by name.
 
 #include "MORV/model/ProgramState.h"
+#include "MORV/model/TaskCommands.h"
 #include "MORV/model/Vysledky.h"
 #include "MORV/window/UnitEntry.h"
 #include "MorvWindow/MorvWindowExport.h"
 
+#include <QPalette>
 #include <QWidget>
 
 #include <array>
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 class QCheckBox;
@@ -68,7 +71,8 @@ public:
     //! Enter in a main-quantity box: converted (a unit typed into a temperature box converts
     //! into °C, into the duty box into kW), shown rounded, the focus on to the next box.
     void txtPar_KeyPress(int Index, int KeyAscii);
-    //! Enter in a pressure box: converted into MPa, shown rounded, the focus on.
+    //! Enter in a pressure box: converted into MPa, shown rounded, the bubble and dew points of
+    //! its stream shown at it on every tab (`showBoilingPoints`), the focus on.
     void txtPtr_KeyPress(int KeyAscii);
     void txtPpl_KeyPress(int KeyAscii);
     //! Enter in a construction box: converted into SI units, shown rounded, checked against
@@ -88,10 +92,6 @@ public:
     //! spacing it gives in the tube length its box holds ("Počet přepážek 5: rozteč 0.50000 m v
     //! délce trubek 3.0000 m").
     QString baffleSpacingTip() const;
-    //! The tool tips of the outlet boxes `txtPar(4)` and `txtPar(5)`: "Rosný bod (°C) " and the
-    //! dew point of the tube's and the shell's stream as the model holds it, written as a box
-    //! writes a temperature, so that the value typed from it is the dew point the calculation
-    //! checks.
 
     //! The logical check of the construction data (frmHELogK.cpp).
     void cmdLogK_Click();
@@ -117,12 +117,23 @@ public:
     //! holds now. The window's inputs call it whenever they change; a command that changes the
     //! state, or an input the model holds, calls it afterwards.
     void showTaskState();
+    //! A solve has left its model and its results on view: the model holds the solve's task.
+    void modelSolved();
+    //! Before a transfer outside a calculation writes the boxes into the model: the model and the
+    //! results on view as the latest solve left them are kept, the first time since that solve.
+    void keepSolvedModel();
+    //! Where the window holds what the latest solve read again and a transfer since wrote over
+    //! the model, the solve's model and results come back (shown as the solve left them); true
+    //! when they did.
+    bool solvedModelBack();
 
     // ---- The calculation and its report (frmHEVypocet.cpp) --------------------------------
     //! One design calculation from the window's inputs to the shown results and the report.
-    //! A calculation that ends before its solve (a refused check, a No, a cancelled dialog, an
-    //! error) puts back every box, label and list as they were at the click and ends the
-    //! progress bar; the task state then says it stopped.
+    //! A calculation refused or cancelled before its solve (a check, a No, a cancelled dialog)
+    //! puts back every box, label and list, the model and the task state as they were at the
+    //! click and ends the progress bar: the status line says what it said, never "Počítám...",
+    //! which stands only once the solve begins. One that an error ends, or that stops once its
+    //! solve began, puts back the window and says it stopped.
     void cmdVypoc_Click();
     //! The results tab with the caret at the start of the latest report.
     void cmdVysl_Click();
@@ -343,6 +354,12 @@ private:
     std::string catalogueFile() const;
 
     ProgramState& m_state;
+    //! The model as the latest solve left it, kept before a transfer wrote over it, with the
+    //! text and colours of each result box then on view.
+    std::unique_ptr<ModelSnapshot> m_solvedModel;
+    std::vector<std::tuple<QLineEdit*, QString, QPalette>> m_solvedResults;
+    //! The model holds what the latest solve left.
+    bool m_modelAsSolved = false;
     std::unique_ptr<frmSplash> m_splash;
     std::unique_ptr<frmMetod> m_metod;
     std::unique_ptr<platform::QtProgress> m_barProgress;

@@ -39,6 +39,9 @@ void frmHE::cmdAnal_Click() {
         platform::msgBox(why, 16, "MORV");
         return;
     }
+    // A transfer since the calculation (a composition entry) wrote over the model: the solve's
+    // model is the one to start from.
+    solvedModelBack();
     if (QString::fromStdString(m_state.Vysledky).size() > resultsLimit) {
         platform::msgBox("Výsledkové okno je již přeplněno! Uložte je nebo zpracujte," + Crlf +
                              "SMAŽTE HO a potom spusťte analýzu ještě jednou!",

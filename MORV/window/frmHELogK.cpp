@@ -1,6 +1,7 @@
 // The logical check of the construction data: each rule that the boxes break is reported in
 // a box of its own, then one summary.
 
+#include "MORV/model/Baffles.h"
 #include "MORV/window/frmHE.h"
 #include "MORV/window/sketch/frmTrubkov.h"
 #include "Platform/Format.h"
@@ -54,6 +55,10 @@ void frmHE::cmdLogK_Click() {
     if (L && *L < 8.0 * *d) report("Nereálná délka trubky!");
     if ((sT && *sT < 1.04 * *d) || (sL && *sL < 1.04 * *d)) report("Rozteč trubek menší než průměr trubky!");
     if (b && L && *b > *L) report("Rozteč přepážek větší než délka trubek!");
+    if (b && L)
+        if (const std::string reason = baffleCountReason(*L, *b, sT.value_or(0.0), sL.value_or(0.0));
+            !reason.empty())
+            report(reason);
     if (nT && *nT * *d > 0.98 * *D)
         report("Počet trubek vedle sebe převyšuje průměr pláště!" +
                proposal("Odpovídal by počet trubek ", sT));

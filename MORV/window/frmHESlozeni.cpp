@@ -70,32 +70,6 @@ private:
     bool m_confirmed = false;
 };
 
-//! The model as a calculation left it: put back after a composition entry that leaves the
-//! calculated task, for the transfer before the entry writes the boxes' rounded values over the
-//! solved ones, and an analysis starts from the model.
-class CalculatedModel {
-public:
-    explicit CalculatedModel(ProgramState& st)
-        : m_st(st), m_exchanger(st.Vymenik().fieldCopy()),
-          m_condenser(st.Kondenzator().fieldCopy()), m_flows{st.Vymenik().Tr().m(), st.Vymenik().Pl().m()},
-          m_pressures{st.Vymenik().Tr().P(), st.Vymenik().Pl().P()} {}
-    void restore() {
-        TARMST& m = m_st.Vymenik();
-        m.restoreFields(*m_exchanger);
-        m_st.Kondenzator().restoreFields(*m_condenser);
-        m.Tr().m(m_flows[0]);
-        m.Pl().m(m_flows[1]);
-        m.Tr().P(m_pressures[0]);
-        m.Pl().P(m_pressures[1]);
-    }
-
-private:
-    ProgramState& m_st;
-    std::unique_ptr<TARMST> m_exchanger;
-    std::unique_ptr<TARMMORV> m_condenser;
-    std::array<double, 2> m_flows, m_pressures;
-};
-
 } // namespace
 
 bool frmHE::basicDataMissing() const {
@@ -111,9 +85,9 @@ bool frmHE::basicDataMissing() const {
 }
 
 void frmHE::cmdSloz_Click() {
-    const TaskInputsNow now = [this] { return taskInputs(); };
-    std::optional<CalculatedModel> calculated;
-    if (m_state.task.current(now)) calculated.emplace(m_state);
+    // The transfer writes the boxes' rounded values over the solved ones; the solve's model is
+    // kept to come back when the window holds its inputs again.
+    keepSolvedModel();
     std::string unreadable;
     try {
         PrevezmiZadani(*this);
@@ -122,9 +96,8 @@ void frmHE::cmdSloz_Click() {
         if (unreadable.empty())
             unreadable = "Chyba č. " + std::to_string(e.number()) + " : " + e.description();
     }
-    // The model holds the boxes now (those before an unreadable one): the calculation's task
-    // only while they hold what it read.
-    m_state.task.transferred(now);
+    // The model holds the boxes now (those before an unreadable one).
+    m_state.task.transferred();
     showTaskState();
     const bool missing = basicDataMissing();
     if (missing || !unreadable.empty()) {
@@ -143,7 +116,9 @@ void frmHE::cmdSloz_Click() {
     } catch (const platform::RunTimeError& e) {
         platform::msgBox("Chyba č. " + std::to_string(e.number()) + " : " + e.description(), 48, Title);
     }
-    if (calculated && m_state.task.current(now)) calculated->restore();
+    // A composition entered as the calculation read it, with the boxes holding what it read: the
+    // calculation's model and results are back.
+    solvedModelBack();
     showTaskState();
 }
 

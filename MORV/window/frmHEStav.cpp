@@ -1,6 +1,7 @@
 // The task state as the main window shows it: every input of the task the window holds, and
 // the status line, shown anew whenever one of them changes.
 
+#include "MORV/window/Vypocet.h"
 #include "MORV/window/frmHE.h"
 
 #include <QCheckBox>
@@ -8,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -82,6 +84,39 @@ TaskInputs frmHE::taskInputs() {
 
 void frmHE::showTaskState() {
     lblStav->setText(QString::fromStdString(m_state.task.status([this] { return taskInputs(); })));
+}
+
+void frmHE::modelSolved() {
+    m_modelAsSolved = true;
+    m_solvedModel.reset();
+    m_solvedResults.clear();
+}
+
+void frmHE::keepSolvedModel() {
+    if (!m_modelAsSolved) return;
+    m_solvedModel = std::make_unique<ModelSnapshot>(m_state);
+    m_solvedResults.clear();
+    const auto keep = [this](QLineEdit* box) {
+        m_solvedResults.emplace_back(box, box->text(), box->palette());
+    };
+    std::for_each(txtTr.begin(), txtTr.end(), keep);
+    std::for_each(txtDp.begin(), txtDp.end(), keep);
+    m_modelAsSolved = false;
+}
+
+bool frmHE::solvedModelBack() {
+    if (m_modelAsSolved || !m_solvedModel || !m_state.task.current([this] { return taskInputs(); }))
+        return false;
+    m_solvedModel->restore();
+    m_modelAsSolved = true;
+    // The window as the solve left it: the model shown, then the results that only the
+    // calculation writes.
+    ZobrazData(*this);
+    for (const auto& [box, text, palette] : m_solvedResults) {
+        box->setText(text);
+        box->setPalette(palette);
+    }
+    return true;
 }
 
 void frmHE::connectTaskInputs() {

@@ -120,13 +120,18 @@ void frmHE::txtPar_KeyPress(int Index, int KeyAscii) {
 
 void frmHE::txtPtr_KeyPress(int KeyAscii) {
     if (KeyAscii != platform::key::Enter) return;
-    if (!confirmed(confirmEntry(*txtPtr, pressureBox))) return;
+    const BoxReading r = confirmEntry(*txtPtr, pressureBox);
+    // The bubble and dew points at the pressure confirmed.
+    if (r.read()) showBoilingPoints(*this);
+    if (!confirmed(r)) return;
     txtPpl->setFocus();
 }
 
 void frmHE::txtPpl_KeyPress(int KeyAscii) {
     if (KeyAscii != platform::key::Enter) return;
-    if (!confirmed(confirmEntry(*txtPpl, pressureBox))) return;
+    const BoxReading r = confirmEntry(*txtPpl, pressureBox);
+    if (r.read()) showBoilingPoints(*this);
+    if (!confirmed(r)) return;
     txtPar[0]->setFocus();
 }
 
@@ -173,11 +178,18 @@ bool frmHE::checkConstruction(int Index, double v) {
             return false;
         }
         return true;
-    case 8:
-        if (const std::optional<double> L = constructionValue(3)) {
+    case baffleSpacingBox:
+        if (const std::optional<double> L = constructionValue(tubeLengthBox)) {
             if (v > *L) {
                 refuse(box,
                        "Zadáváte rozteč větší než délka trubek!\r\nPočet přepážek musíte zadat záporně!");
+                return false;
+            }
+            // A count of baffles spaced closer than a baffle can be in the length its box holds.
+            if (const std::string reason = baffleCountReason(*L, v, constructionValue(6).value_or(0.0),
+                                                             constructionValue(7).value_or(0.0));
+                !reason.empty()) {
+                refuse(box, reason);
                 return false;
             }
         }

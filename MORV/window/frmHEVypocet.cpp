@@ -2,6 +2,7 @@
 // the display of the results, the pressure drops and the report.
 
 #include "KWELARdll/model/KwelarConstants.h"
+#include "MORV/model/Baffles.h"
 #include "MORV/model/BalanceProof.h"
 #include "MORV/model/DesignConditions.h"
 #include "MORV/model/DesignSolve.h"
@@ -105,35 +106,45 @@ private:
     std::vector<Cell> m_cells;
 };
 
-//! One calculation from its click: the task state says it is running, and unless its solve
-//! finished, the run ends as every run that stops before its solve does (refused, answered No,
-//! cancelled, ended by an error): every box, label and list as at the click, the progress bar
-//! ended, and the task state saying it stopped, so that nothing the run transferred into the
-//! model counts as a calculation.
+//! One calculation from its click. Until its solve begins it is no calculation yet: a run refused
+//! or cancelled before it (a check, a No, a cancelled dialog) puts back every box, label and list,
+//! the model and the task state as they were at the click and ends the progress bar, so that the
+//! status line says what it said. From `solving` on the task state says it is running, and unless
+//! the solve finished, the run ends as a stop (or a failure, ended by an error): the window as at
+//! the click, the bar ended, and the task state saying it stopped, so that nothing the run
+//! transferred into the model counts as a calculation.
 class CalculationRun {
 public:
-    CalculationRun(frmHE& w, platform::Progress& bar) : m_w(w), m_bar(bar), m_shown(w) {
-        w.state().task.start();
-        w.showTaskState();
-    }
+    CalculationRun(frmHE& w, platform::Progress& bar)
+        : m_w(w), m_bar(bar), m_shown(w), m_model(w.state()), m_task(w.state().task) {}
     ~CalculationRun() {
         if (m_solved) return;
         m_shown.restore();
-        // The bubble and dew points on view are those the checks compared with, at the pressures
-        // and compositions read: a refusal names the points the window shows.
-        showBoilingPoints(m_w);
         // A task file written before the stop stays written, and its label names it.
         if (!m_savedFile.isEmpty()) m_w.lblFile->setText(m_savedFile);
         m_bar.setVisible(false);
-        if (m_failed)
+        if (m_failed) {
             m_w.state().task.fail();
-        else
+        } else if (m_solving) {
             m_w.state().task.stop();
+        } else {
+            m_model.restore();
+            m_w.state().task = m_task;
+        }
+        // The bubble and dew points on view are those the checks compared with, at the pressures
+        // and compositions read: a refusal names the points the window shows.
+        showBoilingPoints(m_w);
         m_w.showTaskState();
     }
     CalculationRun(const CalculationRun&) = delete;
     CalculationRun& operator=(const CalculationRun&) = delete;
 
+    //! The checks passed and the solve begins: the task state says the calculation is running.
+    void solving() {
+        m_solving = true;
+        m_w.state().task.start();
+        m_w.showTaskState();
+    }
     //! The task was written into this file before the solve.
     void saved(const std::string& file) {
         m_savedFile = QString::fromStdString(file);
@@ -145,7 +156,9 @@ public:
     //! as the window now holds them.
     void solved(const DesignSolveResult& result) {
         m_solved = true;
+        if (!m_solving) solving();
         m_w.state().task.finish(result, m_w.taskInputs());
+        m_w.modelSolved();
         m_w.showTaskState();
     }
 
@@ -153,7 +166,10 @@ private:
     frmHE& m_w;
     platform::Progress& m_bar;
     const ShownWindow m_shown;
+    const ModelSnapshot m_model;
+    const TaskState m_task;
     QString m_savedFile;
+    bool m_solving = false;
     bool m_failed = false;
     bool m_solved = false;
 };
@@ -265,6 +281,11 @@ void frmHE::cmdVypoc_Click() {
     refreshBoilingPoints(m);
     if (const std::optional<InputRefusal> refused = inputRefusal(DesignInputs::of(m)))
         return refuse(refused->text, refused->style);
+    // A count of baffles that the known tube length cannot hold; a solved length is judged with
+    // the design (`designBreach`).
+    if (m.IPOM(7) == 0)
+        if (const std::string reason = baffleCountReason(m.L, m.dPrep, m.sT, m.sL); !reason.empty())
+            return refuse(reason, 16);
     try {
         if (m.IPOM(8) == 0 &&
             platform::chk::div(platform::chk::div(m.Q, static_cast<double>(m.Tplasto - m.Ttrubi)), 600.0) >
@@ -329,6 +350,7 @@ void frmHE::cmdVypoc_Click() {
                        48);
                 return false;
             }
+            run.solving();
             bar.setValue(10);
             lblFix->setText(st.Kondenzator().MetodaP == 4
                                 ? QStringLiteral("Koeficienty přestupu fixně zadány !")

@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
+
 namespace {
 
 using platform::Variant;
@@ -37,10 +39,13 @@ const std::string& databasePath() {
     return db.path;
 }
 
+//! Pressures a calculated case goes round: twice the values the mixture keeps, so that none of
+//! them is still kept when it comes round again.
+constexpr int calculatedPressures = 2 * kwelar::KeptPropertyValues;
+
 // Bubble (dew = false) or dew point at about 101325 Pa of the first n of the five, equimolar.
-// Calculated: the pressure goes round eight values within 0.8 %, more than the mixture keeps,
-// so that every call calculates its point. Kept: every call at 101325 Pa, the point kept from
-// the first.
+// Calculated: the pressure goes round `calculatedPressures` values 0.1 % apart, so that every
+// call calculates its point. Kept: every call at 101325 Pa, the point kept from the first.
 void BM_BoilingPoint(benchmark::State& state, bool dew, bool kept = false) {
     const int n = static_cast<int>(state.range(0));
     kwelar::Smes s;
@@ -53,12 +58,12 @@ void BM_BoilingPoint(benchmark::State& state, bool dew, bool kept = false) {
     }
     s.DefSlozky(numbers);
     s.ChyboveHlasky(-1);
-    Variant p[8];
-    for (int k = 0; k < 8; ++k)
+    std::array<Variant, calculatedPressures> p;
+    for (int k = 0; k < calculatedPressures; ++k)
         p[k] = Variant(101325.0 * (1.0 + (kept ? 0 : k) / 1000.0));
     unsigned k = 0;
     for (auto _ : state) {
-        const Variant& pk = p[k++ % 8];
+        const Variant& pk = p[k++ % calculatedPressures];
         benchmark::DoNotOptimize(dew ? s.TRB(pk, r) : s.TBV(pk, r));
     }
 }

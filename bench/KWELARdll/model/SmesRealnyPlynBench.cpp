@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
+
 namespace {
 
 using platform::Variant;
@@ -33,10 +35,14 @@ const std::string& databasePath() {
     return db.path;
 }
 
+//! Pressures a calculated case goes round: twice the values the mixture keeps, so that none of
+//! them is still kept when it comes round again.
+constexpr int calculatedPressures = 2 * kwelar::KeptPropertyValues;
+
 // Real-gas density of the 70 : 30 mixture at 320 K and about 4 MPa, as the condenser model asks
 // for it at every residual evaluation (error mode -1): Lee-Kesler or Redlich-Kwong. Calculated:
-// the pressure goes round eight values within 0.8 %, more than the mixture keeps. Kept: every
-// call at 4 MPa, the Lee-Kesler density kept from the first.
+// the pressure goes round `calculatedPressures` values 0.1 % apart. Kept: every call at 4 MPa,
+// the Lee-Kesler density kept from the first.
 void BM_RROGW(benchmark::State& state, bool redlich, bool kept = false) {
     kwelar::Smes s;
     kwelartest::pointAt(s, databasePath());
@@ -47,12 +53,12 @@ void BM_RROGW(benchmark::State& state, bool redlich, bool kept = false) {
     r(1) = Variant(0.7);
     r(2) = Variant(0.3);
     const Variant T(320.0);
-    Variant p[8];
-    for (int k = 0; k < 8; ++k)
+    std::array<Variant, calculatedPressures> p;
+    for (int k = 0; k < calculatedPressures; ++k)
         p[k] = Variant(4e6 * (1.0 + (kept ? 0 : k) / 1000.0));
     unsigned k = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(s.RROGW(T, p[k++ % 8], r));
+        benchmark::DoNotOptimize(s.RROGW(T, p[k++ % calculatedPressures], r));
 }
 
 BENCHMARK_CAPTURE(BM_RROGW, LeeKesler, false);

@@ -1,6 +1,6 @@
-// The model's own heat balance apart from its residuals, the bound of its validity, and the proof
-// from the known quantities alone that no physical design exists, on the sample task with the
-// substance database of this build: methanol vapour at 1 atm condensing in the shell from
+// The model's own heat balance apart from its residuals, its heat rising with the vapour's inlet,
+// and the proof from the known quantities alone that no physical design exists, on the sample task
+// with the substance database of this build: methanol vapour at 1 atm condensing in the shell from
 // 64.7 °C to 60 °C, cooling water at 3 bar heated from 20 to 30 °C in the tubes.
 
 #include "BuiltDatabaseSupport.h"
@@ -87,26 +87,37 @@ TEST_F(ModelBalance, HeatsAreThoseOfTheResiduals) {
     }
 }
 
-// Far above the dew point the model's heat of condensation, taken at the mean temperature, falls
-// faster than the vapour's heat rises: the model's heat peaks at the bound of its validity and a
-// vapour entering above it lies outside the model.
-TEST_F(ModelBalance, ValidityEndsWhereTheHeatStopsRising) {
+// The vapour condenses from its dew point down to its outlet whatever its inlet: a hotter vapour
+// gives more heat, by its own heat capacity, all the way to where the library's correlations end;
+// a colder outlet gives more heat; and a vapour entering at its dew point gives what the mean
+// temperature gives.
+TEST_F(ModelBalance, HotterVapourGivesMoreHeat) {
     morv::ModelBalance b = balance();
     const double dew = b.dew();
-    EXPECT_TRUE(b.withinModel(64.7, 60.0));
-    EXPECT_TRUE(b.withinModel(dew - 5.0, 60.0));
-    EXPECT_FALSE(b.withinModel(367.963, 60.0));
-    EXPECT_LT(b.vapourHeat(367.963, 60.0), b.vapourHeat(dew, 60.0));
-
-    const std::optional<double> top = b.validInletLimit(60.0, 367.963);
-    ASSERT_TRUE(top.has_value());
-    EXPECT_GT(*top, dew);
-    EXPECT_LT(*top, 367.963);
-    EXPECT_TRUE(b.withinModel(*top - 1.0, 60.0));
-    EXPECT_GE(b.vapourHeat(*top, 60.0), b.vapourHeat(*top - 1.0, 60.0));
-    EXPECT_GE(b.vapourHeat(*top, 60.0), b.vapourHeat(*top + 1.0, 60.0));
-    // Below the top the model holds all the way.
-    EXPECT_FALSE(b.validInletLimit(60.0, *top - 1.0).has_value());
+    for (const double out : {dew, 60.0, 25.0}) {
+        SCOPED_TRACE(out);
+        double before = b.vapourHeat(dew, out);
+        for (double in = dew + 5.0; in <= dew + 600.0; in += 5.0) {
+            const double q = b.vapourHeat(in, out);
+            ASSERT_GT(q, before) << in;
+            before = q;
+        }
+    }
+    for (const double in : {dew, dew + 50.0, dew + 300.0}) {
+        SCOPED_TRACE(in);
+        double before = b.vapourHeat(in, dew);
+        for (double out = dew - 2.0; out >= 10.0; out -= 2.0) {
+            const double q = b.vapourHeat(in, out);
+            ASSERT_GT(q, before) << out;
+            before = q;
+        }
+    }
+    // Above the dew point the vapour adds its sensible heat alone: the heat of condensation and
+    // the condensate's stay those of the range from the dew point to the outlet.
+    const double superheat = 100.0;
+    const double added = b.vapourHeat(dew + superheat, 60.0) - b.vapourHeat(dew, 60.0);
+    EXPECT_GT(added, 1000.0 * superheat); // methanol vapour, about 1.5 kJ/kg/K
+    EXPECT_LT(added, 2500.0 * superheat);
 }
 
 // The proof reads the knowns alone: the same answer whatever the estimates of the unknowns, each
@@ -129,10 +140,10 @@ TEST_F(ModelBalance, ProofFromTheKnownsAlone) {
          {1, 6, 7},
          [] { he().Ttrubo = 70.0f; },
          HeldShortfall::KnownTemperatures},
-        {"vapour in far outside the model",
+        {"vapour in 300 K above its dew point",
          {0, 6, 7},
          [] { he().Tplasti = 367.963f; },
-         HeldShortfall::OutsideModel},
+         HeldShortfall::None},
         {"a tenth of the water", {5, 6, 7}, [] { he().Tr().m(2.6784); }, HeldShortfall::CoolantShort},
     };
     for (const Case& c : cases) {

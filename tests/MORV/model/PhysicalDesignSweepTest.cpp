@@ -271,8 +271,8 @@ double lowestMeltingPoint(morv::Proud& stream) {
 
 //! Slack of the checker on temperatures [K]: the display's rounding of a temperature.
 constexpr double temperatureSlack = 0.01;
-//! Slack of the checker on the vapour's heat [-]: the model takes the latent heat at the stream's
-//! mean temperature, not at the dew point.
+//! Slack of the checker on the vapour's heat [-]: the model takes the latent heat at the mean of
+//! the dew point and the outlet and the vapour's heat capacity at the stream's mean temperature.
 constexpr double heatSlack = 0.05;
 
 //! The heat of one kilogram of a stream condensing at its dew point and the condensate cooled from
@@ -352,7 +352,7 @@ std::string physicalBreach(const Configuration& c) {
     // A vapour entering hotter gives more heat: no less than condensing at its dew point and the
     // condensate cooled to its outlet, the latent heat at the dew point and the condensate's heat
     // capacity integrated over its cooling, as physics takes them; the model, which takes its
-    // properties at the stream's mean temperature, may differ by a few per cent.
+    // properties at mean temperatures, may differ by a few per cent.
     const double heat = Q / (c.vertical ? flows[0] : flows[1]);
     const double least = condensingHeat(s.vapour(), dew, std::min(vOut, dew));
     if (heat < (1.0 - heatSlack) * least) {
@@ -483,8 +483,10 @@ std::optional<MainQuantities> oracleDesign(const Configuration& c) {
             const double heat = vapourF + Q;
             const double newFlow = coolantFlow * heat / (coolantF + Q);
             const double newL = L * heat / (F3 + Q);
+            // The rate equation's coefficients lag one evaluation behind and may swing about
+            // its root by a little more than the balances' tolerance.
             settled = std::fabs(vapourF) <= 1e-7 * Q && std::fabs(coolantF) <= 1e-7 * Q &&
-                      std::fabs(F3) <= 1e-7 * Q;
+                      std::fabs(F3) <= 2e-7 * Q;
             Q = heat, coolantFlow = newFlow, L = newL;
             if (!(Q > 0 && coolantFlow > 0 && L > 0 && std::isfinite(L))) return std::nullopt;
         }
@@ -531,8 +533,7 @@ enum class Estimates {
     Mild,
     Rough,
     Loaded,
-    //! Rough, and the vapour's inlet estimated hundreds of kelvins above its dew point, where the
-    //! model's heat of condensation, taken at the mean temperature, may fall as the inlet rises.
+    //! Rough, and the vapour's inlet estimated hundreds of kelvins above its dew point.
     Far,
 };
 

@@ -114,6 +114,7 @@ protected:
         m.Alfai = 5000.0;
         m.Zneci = 0.0;
         m.Ttrubstr = 100.0;
+        m.TkTr = 100.0; // condensing at its dew point
         m.TrbT = 100.0;
         m.HustTr = 0.6;
     }
@@ -340,6 +341,7 @@ protected:
         m.Kprostup = 800.0;
         m.Zneco = 0.0;
         m.Tplaststr = 100.0;
+        m.TkPl = 100.0; // condensing at its dew point
         m.xx(4, 100.0);
         m.TrbP = 100.0;
         m.HustPl = 0.6;

@@ -78,7 +78,8 @@ TEST(TARMMORVFyzVlast, WithoutAnExchangerModelRaisesObjectNotSet) {
 
 // Liquid tubes make the shell the condensing side, even when the shell carries a liquid too;
 // otherwise the condensate is that of the tubes. It is evaluated after both streams, as a
-// liquid at its side's mean temperature, in the order density, heat capacity, viscosity,
+// liquid where its side condenses (from its dew point, or its colder inlet, to its outlet; a
+// liquid side at its mean temperature), in the order density, heat capacity, viscosity,
 // conductivity; each value and the Prandtl number mu cp / lambda held in single precision.
 TEST_F(CondensateProperties, CondensateIsTheLiquidOfTheCondensingSide) {
     const struct {
@@ -86,9 +87,10 @@ TEST_F(CondensateProperties, CondensateIsTheLiquidOfTheCondensingSide) {
         bool shellCondenses;
         double tMean; // [°C]
     } cases[] = {
-        {true, false, false, true, 105.0}, {false, true, false, false, 30.0},
+        // The steam enters above its dew point, 100 °C: it condenses from 100 °C to its outlet.
+        {true, false, false, true, 100.0}, {false, true, false, false, 30.0},
         {true, true, false, true, 105.0},  {false, false, false, false, 30.0},
-        {true, false, true, true, 103.0},  {false, true, true, false, 32.0},
+        {true, false, true, true, 99.0},   {false, true, true, false, 32.0},
     };
     const std::vector<std::string> condensate = {"ROLW", "CPLW", "ETAL", "ALAL"};
     for (const auto& c : cases) {
@@ -103,12 +105,14 @@ TEST_F(CondensateProperties, CondensateIsTheLiquidOfTheCondensingSide) {
         else
             model->FyzVlast();
 
-        // The exchanger model's own calls end with the dew point; the condensate follows.
+        // The exchanger model's own calls end with the dew point and the heat of vaporisation;
+        // the condensate follows.
         FixtureProperties& side = c.shellCondenses ? *shell : *tube;
         FixtureProperties& other = c.shellCondenses ? *tube : *shell;
         EXPECT_EQ(other.calls.size(), 7u);
         ASSERT_EQ(side.calls.size(), 11u);
-        EXPECT_EQ(side.calls[6].member, "TRB");
+        EXPECT_EQ(side.calls[5].member, "TRB");
+        EXPECT_EQ(side.calls[6].member, "DHVW");
         for (size_t i = 0; i < condensate.size(); ++i) {
             EXPECT_EQ(side.calls[7 + i].member, condensate[i]);
             EXPECT_DOUBLE_EQ(side.calls[7 + i].T, c.tMean + 273.15);

@@ -106,8 +106,10 @@ double freeWidth(const TARMST& e) {
 class CallOrder : public MeanProperties, public ::testing::WithParamInterface<std::pair<bool, bool>> {};
 
 // One source for both streams records the global order: the four properties of the tubes, of
-// the shell (liquid or real gas at the stream's pressure), both heats of vaporisation, both
-// bubble points, both dew points, each at its side's mean temperature + 273.15 or pressure.
+// the shell (liquid or real gas at the stream's pressure), each at its side's mean temperature
+// + 273.15, both bubble points, both dew points at the pressures, then both heats of
+// vaporisation: a liquid's at its mean temperature, the steam's where it condenses, from its dew
+// point of 100 °C down to its outlet at 100 °C.
 TEST_P(CallOrder, PropertiesAreTakenInOrderAtTheMeanTemperatures) {
     const auto [tubeLiquid, shellLiquid] = GetParam();
     e.TrubKap = tubeLiquid;
@@ -122,11 +124,13 @@ TEST_P(CallOrder, PropertiesAreTakenInOrderAtTheMeanTemperatures) {
     std::vector<std::string> expected = tubeLiquid ? liquid : gas;
     for (const std::string& m : shellLiquid ? liquid : gas)
         expected.push_back(m);
-    for (const char* m : {"DHVW", "DHVW", "TBV", "TBV", "TRB", "TRB"})
+    for (const char* m : {"TBV", "TBV", "TRB", "TRB", "DHVW", "DHVW"})
         expected.push_back(m);
     ASSERT_EQ(tube->members(), expected);
 
-    const double T[] = {Tt, Tt, Tt, Tt, Ts, Ts, Ts, Ts, Tt, Ts, 0.0, 0.0, 0.0, 0.0};
+    // The tube stream enters at 20 °C, below its dew point: it would condense over its mean.
+    const double condensing = shellLiquid ? Ts : 100.0 + 273.15;
+    const double T[] = {Tt, Tt, Tt, Tt, Ts, Ts, Ts, Ts, 0.0, 0.0, 0.0, 0.0, Tt, condensing};
     const double p[] = {tubeLiquid ? 0.0 : 3e5,
                         0,
                         0,
@@ -135,12 +139,12 @@ TEST_P(CallOrder, PropertiesAreTakenInOrderAtTheMeanTemperatures) {
                         0,
                         0,
                         0,
-                        0,
-                        0,
                         3e5,
                         101325.0,
                         3e5,
-                        101325.0};
+                        101325.0,
+                        0,
+                        0};
     for (size_t i = 0; i < expected.size(); ++i) {
         EXPECT_DOUBLE_EQ(tube->calls[i].T, T[i]) << i;
         EXPECT_EQ(tube->calls[i].p, p[i]) << i;
@@ -230,7 +234,8 @@ TEST_F(MeanProperties, FieldModeGivesTheDefinedNumbersAtTheMeanTemperatures) {
     EXPECT_NEAR(e.VodPl.toDouble(), lamS, 1e-15);
     EXPECT_NEAR(e.CpPl.toDouble(), cpS, 1e-11);
     EXPECT_NEAR(e.dHTr.toDouble(), 2.5e6 - 2400.0 * 30.0, 1e-8);
-    EXPECT_NEAR(e.dHPl.toDouble(), 2.5e6 - 2400.0 * 105.0, 1e-8);
+    // The steam condenses from its dew point, 100 °C, to its outlet, 100 °C.
+    EXPECT_NEAR(e.dHPl.toDouble(), 2.5e6 - 2400.0 * 100.0, 1e-8);
 
     expectClose(e.PrT.toDouble(), cpT * muT / lamT);
     expectClose(e.PrP.toDouble(), cpS * muS / lamS);

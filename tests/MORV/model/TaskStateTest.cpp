@@ -156,30 +156,30 @@ TEST(TaskState, InputsChangedSinceTheSolveMakeItUncalculatedAndAreNamed) {
     EXPECT_EQ(task.status(window), "Nespočteno");
 }
 
-// The inputs go into the model outside a calculation (before a composition entry): while the
-// window holds what the solve read, so does the model, and the task stays calculated; with an
-// input changed the model holds what no calculation solved, and the task stays uncalculated
-// when the input is typed back.
-TEST(TaskState, InputsTransferredKeepTheTaskOnlyWhileTheyAreWhatTheSolveRead) {
+// The inputs go into the model outside a calculation (before a composition entry): after a solve
+// its record stays and is compared by value, so an input changed and typed back leaves the task
+// calculated (the window puts the solve's model back); before any solve the task is uncalculated.
+TEST(TaskState, InputsTransferredKeepTheSolveComparedByValue) {
     TaskState task;
     task.finish(solve(morv::DesignSolveStatus::Solved, 0, 5), shown("20.000"));
     TaskInputs now = shown("20.000");
     const auto window = [&] { return now; };
-    task.transferred(window);
+    task.transferred();
     EXPECT_EQ(task.outcome(), TaskOutcome::Converged);
-    EXPECT_TRUE(task.current(window));
     EXPECT_TRUE(task.calculated(window));
 
     now = shown("60");
-    task.transferred(window);
-    now = shown("20.000");
-    EXPECT_EQ(task.outcome(), TaskOutcome::Uncalculated);
-    EXPECT_FALSE(task.current(window));
+    task.transferred();
     EXPECT_EQ(task.status(window), "Nespočteno");
+    EXPECT_FALSE(task.current(window));
+    now = shown("20.000");
+    EXPECT_EQ(task.outcome(), TaskOutcome::Converged);
+    EXPECT_TRUE(task.calculated(window));
+    EXPECT_EQ(task.status(window), " 5  iterací");
 
     // Before any solve there is nothing to keep.
     TaskState fresh;
-    fresh.transferred(window);
+    fresh.transferred();
     EXPECT_EQ(fresh.outcome(), TaskOutcome::Uncalculated);
 }
 

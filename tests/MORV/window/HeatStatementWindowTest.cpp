@@ -135,7 +135,7 @@ TEST_P(HeatStatements, KnownsWithoutADesignGiveTheSameAnswerFromEitherEstimates)
 }
 
 // The sample loaded with the tube flow, the shell inlet and the area unknown: at 1111 kW no design,
-// and the message quotes no heat above the 1123.61 kW that the sample's vapour gives entering at
+// and the message quotes no heat above the 1123.70 kW that the sample's vapour gives entering at
 // 64.7 °C; at 1130 kW a design.
 TEST_P(HeatStatements, NoDesignMessageQuotesTheHeatOfTheModelsDesigns) {
     mark({0, 3, 7});
@@ -147,7 +147,7 @@ TEST_P(HeatStatements, NoDesignMessageQuotesTheHeatOfTheModelsDesigns) {
     ASSERT_EQ(said[0].rfind(head, 0), 0u) << said[0];
     const double quoted =
         platform::regionalNumber(said[0].substr(head.size(), said[0].find(' ', head.size()) - head.size()));
-    EXPECT_LE(quoted, 1123.61);
+    EXPECT_LE(quoted, 1123.70);
     EXPECT_GT(quoted, 1111.0);
     enter("txtPar_6", "1130");
     said = press();
@@ -185,7 +185,8 @@ TEST_P(HeatStatements, DewPointNotFoundOrBelowTheCoolantIsRefusedByName) {
         enter(c.box, c.pressure);
         if (task == std::string(morvtest::verticalTask)) enter("txtPar_2", "60");
         const std::vector<std::string> said = press();
-        EXPECT_EQ(status(), QStringLiteral("Nespočteno!"));
+        // Refused before the solve: the status of the task loaded.
+        EXPECT_EQ(status(), QStringLiteral("Nespočteno"));
         ASSERT_EQ(said.size(), 1u) << joined(said);
         EXPECT_EQ(said[0].rfind(typed(c.message).toStdString(), 0), 0u) << said[0];
         expectNoLibraryOrErrorBox(said);

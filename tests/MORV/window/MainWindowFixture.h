@@ -9,6 +9,7 @@
 #include "MORV/window/Vypocet.h"
 #include "MORV/window/frmHE.h"
 #include "Platform/FileDialog.h"
+#include "Platform/MessageBox.h"
 #include "Platform/Progress.h"
 #include "Platform/Regional.h"
 #include "Platform/qt/FlexGrid.h"
@@ -88,6 +89,28 @@ private:
         return handler(d);
     }
     std::deque<std::function<int(QDialog&)>> m_modals;
+};
+
+//! The boxes of the test's scripted service, each seen first by `atBox`, as the window stands
+//! while the box waits.
+class WatchedBoxes final : public platform::MessageService {
+public:
+    WatchedBoxes(platform::ScriptedMessageService& boxes, std::function<void()> atBox)
+        : m_boxes(boxes), m_atBox(std::move(atBox)), m_scope(*this) {}
+    int msgBox(const std::string& text, int style, const std::string& title) override {
+        m_atBox();
+        return m_boxes.msgBox(text, style, title);
+    }
+    std::string inputBox(const std::string& prompt, const std::string& title,
+                         const std::string& def) override {
+        m_atBox();
+        return m_boxes.inputBox(prompt, title, def);
+    }
+
+private:
+    platform::ScriptedMessageService& m_boxes;
+    std::function<void()> m_atBox;
+    platform::MessageServiceScope m_scope;
 };
 
 //! Everything the main window shows that a command could change: the text, tool tip, text colour

@@ -105,7 +105,7 @@ struct Choice {
 
 const Choice choices[] = {
     // The duty of the loaded sample, 1111 kW, is less than the vapour gives condensing at its
-    // dew point and cooled to 60 °C (1123.56 kW, less than the 1123.61 kW of the sample's vapour
+    // dew point and cooled to 60 °C (1123.56 kW, less than the 1123.70 kW of the sample's vapour
     // entering at 64.7 °C): the model's balance holds only where it enters at 37 °C.
     {"horizontal-loaded-tube-flow-shell-inlet-area",
      morvtest::sampleTask,
@@ -256,10 +256,13 @@ TEST_P(PhysicalDesignWindow, NegativeFoulingIsRefusedByNameAndNoAreaIsCalculated
         click("cmdVypoc");
         ASSERT_EQ(boxes.boxes().size(), 2u);
         EXPECT_EQ(boxes.boxes()[1].text.rfind(named, 0), 0u) << boxes.boxes()[1].text;
-        EXPECT_EQ(status(), QStringLiteral("Nespočteno!"));
+        // Refused before the solve: the status and the analysis's refusal as before the click.
+        EXPECT_EQ(status(), QStringLiteral("Nespočteno"));
         EXPECT_EQ(box("txtPar_7")->text(), area);
         EXPECT_GT(number("txtPar_7"), 0.0);
-        expectAnalysisRefused("fouling -3", "Poslední výpočet byl zastaven před řešením.");
+        expectAnalysisRefused(
+            "fouling -3", calculatedFirst ? "Od posledního výpočtu se změnilo: Faktor znečištění vně trubek"
+                                          : "Úloha v okně dosud nebyla spočtena");
     }
 }
 

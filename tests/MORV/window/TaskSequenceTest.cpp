@@ -12,6 +12,7 @@
 #include "MORV/window/frmMetod.h"
 #include "Platform/Conversions.h"
 #include "Platform/FileSystem.h"
+#include "Platform/Format.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,6 +27,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -330,7 +332,7 @@ TEST_P(TaskSequence, NoAnalysisAfterACalculationThatDidNotConverge) {
 TEST_P(TaskSequence, CompositionEntryThatChangesNothingKeepsTheCalculation) {
     calculate();
     const QString velocity = box("txtTr_8")->text();
-    ASSERT_EQ(velocity, typed("1.3728"));
+    ASSERT_EQ(velocity, typed("1.3729"));
     const std::map<std::string, std::string> calculated = morvtest::shownState(*window);
     const Tabulated analysed = analyse("Vstupní teplota do trubek", "18", "22", "2");
     const Change entries[] = {
@@ -442,19 +444,19 @@ TEST_P(TaskSequence, EnterOrTheSameValueRetypedInAnyBoxChangesNothing) {
 }
 
 // The sample calculated with inerts, then loaded again: it has none, as in a new program, and
-// calculates to the sample's own 40.278 m2.
+// calculates to the sample's own 40.283 m2.
 TEST_P(TaskSequence, TaskLoadedAfterACalculationWithInertsHasNone) {
     calculate();
-    EXPECT_EQ(box("txtPar_7")->text(), typed("40.278"));
+    EXPECT_EQ(box("txtPar_7")->text(), typed("40.283"));
     enter("txtSl_18", "0.02");
     boxes->allowUnscripted(true);
     click("cmdVypoc");
-    ASSERT_NE(box("txtPar_7")->text(), typed("40.278"));
+    ASSERT_NE(box("txtPar_7")->text(), typed("40.283"));
     load();
     EXPECT_EQ(float(program().Kondenzator().Xinert), 0.0f);
     const std::string inerts = box("txtSl_18")->text().toStdString();
     calculate();
-    EXPECT_EQ(box("txtPar_7")->text(), typed("40.278"));
+    EXPECT_EQ(box("txtPar_7")->text(), typed("40.283"));
     EXPECT_EQ(status(), QStringLiteral(" 5  iterací"));
 
     // The inerts box shows what a new program's load shows.
@@ -476,14 +478,18 @@ struct Stop {
     const char* name;
     std::function<void()> cause, undo;
     const char* message;
+    //! The run stops once its solve has begun (a No to going on), not refused before it.
+    bool solveBegun = false;
 };
 
 } // namespace
 
-// Every stop of a calculation before its solve ends alike: its box, the status "Nespočteno!",
-// the progress bar ended, every box, label, list and mark as before the click, and the analysis
-// refused because of the stop. Undone, the same calculation and analysis give what they give
-// right after the task is loaded: nothing of the stopped run stays in the model.
+// Every stop of a calculation ends alike: its box, the progress bar ended, every box, label, list
+// and mark as before the click. A run refused before its solve never shows "Počítám..." (not
+// behind its box either) and leaves the status and the analysis's refusal as the loaded task
+// had them; one stopped once its solve began says "Nespočteno!" and the analysis names the stop.
+// Undone, the same calculation and analysis give what they give right after the task is loaded:
+// nothing of the stopped run stays in the model.
 TEST_P(TaskSequence, EveryStopBeforeTheSolveEndsAlike) {
     // The window's activation, which empties the task file's label, comes first.
     QApplication::processEvents();
@@ -560,7 +566,7 @@ TEST_P(TaskSequence, EveryStopBeforeTheSolveEndsAlike) {
              program().MaxIter = 100;
              typeBack("txtPar_0")();
          },
-         "Množství chladící vody nestačí na zkondenzování!"},
+         "Množství chladící vody nestačí na zkondenzování!", true},
     };
     for (const Stop& stop : stops) {
         load();
@@ -568,15 +574,25 @@ TEST_P(TaskSequence, EveryStopBeforeTheSolveEndsAlike) {
         boxes->clear();
         stop.cause();
         std::map<std::string, std::string> shown = morvtest::shownState(*window);
-        click("cmdVypoc");
+        std::vector<QString> behind;
+        {
+            const morvtest::WatchedBoxes watched(boxes.service(), [&] { behind.push_back(status()); });
+            click("cmdVypoc");
+        }
         ASSERT_FALSE(boxes.boxes().empty()) << stop.name;
         EXPECT_EQ(boxes.boxes()[0].text.rfind(stop.message, 0), 0u)
             << stop.name << ": " << boxes.boxes()[0].text;
-        EXPECT_EQ(status(), QStringLiteral("Nespočteno!")) << stop.name;
+        EXPECT_EQ(status(), stop.solveBegun ? QStringLiteral("Nespočteno!") : QStringLiteral("Nespočteno"))
+            << stop.name;
+        if (!stop.solveBegun)
+            EXPECT_EQ(behind, std::vector<QString>(behind.size(), QStringLiteral("Nespočteno"))) << stop.name;
         EXPECT_FALSE(bar.isVisible()) << stop.name;
-        shown["label lblStav"] = "Nespočteno!";
+        shown["label lblStav"] = status().toStdString();
         EXPECT_EQ(morvtest::differences(morvtest::shownState(*window), shown), "") << stop.name;
-        expectAnalysisRefused(stop.name, "Poslední výpočet byl zastaven před řešením.");
+        expectAnalysisRefused(stop.name,
+                              stop.solveBegun
+                                  ? "Poslední výpočet byl zastaven před řešením."
+                                  : "Úloha v okně dosud nebyla spočtena (načtena, zadána nebo změněna).");
         // A picture of the window after the stop, when pictures are asked for.
         if (const QByteArray shots = qgetenv("MORV_SCREENSHOTS"); !shots.isEmpty() && GetParam() == ',') {
             window->resize(1180, 660);
@@ -658,12 +674,12 @@ TEST_P(TaskSequence, CalculationWithoutASolutionSaysWhyAndShowsNoIterations) {
     // One length, what changes there, and the residual just below and just above it.
     EXPECT_EQ(message.rfind("Rovnice výměníku nemají řešení: rovnice prostupu tepla přeskakuje nulu\r\n"
                             "při délce trubek " +
-                                typed("0.62392").toStdString() + " m, ploše " +
-                                typed("20.482").toStdString() +
+                                typed("0.62369").toStdString() + " m, ploše " +
+                                typed("20.475").toStdString() +
                                 " m2 (mění se režim stékání kondenzátu).\r\n"
                                 "Těsně pod touto délkou je reziduum " +
-                                typed("-1.343").toStdString() + " % tepla, těsně nad ní " +
-                                typed("0.223").toStdString() + " % tepla.",
+                                typed("-1.394").toStdString() + " % tepla, těsně nad ní " +
+                                typed("0.172").toStdString() + " % tepla.",
                             0),
               0u)
         << message;
@@ -671,7 +687,7 @@ TEST_P(TaskSequence, CalculationWithoutASolutionSaysWhyAndShowsNoIterations) {
     // The results hold the same lines after the report's heading.
     const std::string results = control<QPlainTextEdit>("txtRes")->toPlainText().toStdString();
     EXPECT_NE(results.find("VÝPOČET TRUBKOVÉHO KONDENZÁTORU"), std::string::npos);
-    EXPECT_NE(results.find("při délce trubek " + typed("0.62392").toStdString()), std::string::npos)
+    EXPECT_NE(results.find("při délce trubek " + typed("0.62369").toStdString()), std::string::npos)
         << results;
     EXPECT_TRUE(box("txtDp_29")->text().isEmpty());
     // Nothing tried is shown as a result: the unknowns keep their estimates, the heat-transfer
@@ -694,7 +710,7 @@ TEST_P(TaskSequence, CalculationWithoutASolutionSaysWhyAndShowsNoIterations) {
 }
 
 // Pressing "Spustit výpočet" again on the program's own result shows the same figures: the
-// sample's " 5  iterací" with 26.784 kg/s, 1123.61 kW and 40.278 m2, then the same boxes on
+// sample's " 5  iterací" with 26.786 kg/s, 1123.70 kW and 40.283 m2, then the same boxes on
 // every later press.
 TEST_P(TaskSequence, PressesFromTheShownResultShowTheSameFigures) {
     calculate();
@@ -707,9 +723,9 @@ TEST_P(TaskSequence, PressesFromTheShownResultShowTheSameFigures) {
         return shown;
     };
     const std::vector<QString> first = figures();
-    EXPECT_EQ(first[0], typed("26.784"));
-    EXPECT_EQ(first[6], typed("1123.61"));
-    EXPECT_EQ(first[7], typed("40.278"));
+    EXPECT_EQ(first[0], typed("26.786"));
+    EXPECT_EQ(first[6], typed("1123.70"));
+    EXPECT_EQ(first[7], typed("40.283"));
     for (int press = 2; press <= 4; ++press) {
         calculate();
         EXPECT_EQ(status(), QStringLiteral(" 3  iterací")) << press;
@@ -852,12 +868,12 @@ TEST_P(TaskSequence, NegativeBaffleSpacingStaysTheCountThroughTheSolvedTubeLengt
     enter("txtPark_8", "-5");
     calculate();
     // As the README tells it.
-    EXPECT_EQ(box("txtPark_3")->text(), typed("2.2692"));
+    EXPECT_EQ(box("txtPark_3")->text(), typed("2.2695"));
     window->txtPark_MouseMove(8);
     EXPECT_EQ(box("txtPark_8")->toolTip(),
               QStringLiteral("Záporně zadáno znamená Počet přepážek\nPočet přepážek 5: "
                              "rozteč ") +
-                  typed("0.37820 m v délce trubek 2.2692 m"));
+                  typed("0.37825 m v délce trubek 2.2695 m"));
     // A picture of the construction tab with the tool tip shown over it, when pictures are asked for.
     if (const QByteArray shots = qgetenv("MORV_SCREENSHOTS"); !shots.isEmpty() && GetParam() == ',') {
         window->resize(1180, 660);
@@ -881,6 +897,191 @@ TEST_P(TaskSequence, NegativeBaffleSpacingStaysTheCountThroughTheSolvedTubeLengt
     EXPECT_NEAR(analysed.y[6][1], drop, 1e-3 * drop);
     EXPECT_EQ(box("txtPark_8")->text(), QStringLiteral("-5"));
     EXPECT_EQ(program().Vymenik().dPrep, -5.0f);
+}
+
+namespace {
+
+//! What the sample's construction allows of a count of baffles: its larger tube pitch, 32 mm,
+//! is the smallest spacing, so 3 m of tubes hold 92 baffles (3 / 93 = 32.26 mm) and not 93
+//! (3 / 94 = 31.91 mm).
+std::string baffleRefusal(const char* count, const char* length, const char* spacing) {
+    return std::string("Počet přepážek ") + count + " se nevejde do délky trubek " + length +
+           " m: rozteč přepážek " + spacing +
+           " mm je menší než nejmenší rozteč 32.000 mm (větší z roztečí "
+           "trubek, nejméně 10 mm).";
+}
+
+//! A picture of the window on a tab, when pictures are asked for.
+void picture(QWidget& window, QTabWidget& tabs, int tab, const char* name) {
+    const QByteArray shots = qgetenv("MORV_SCREENSHOTS");
+    if (shots.isEmpty()) return;
+    window.resize(1180, 660);
+    tabs.setCurrentIndex(tab);
+    QApplication::processEvents();
+    EXPECT_TRUE(window.grab().save(QString::fromLocal8Bit(shots) + "/" + name + ".png"));
+}
+
+} // namespace
+
+// A count of baffles that the tube length cannot hold at the spacing a baffle can have is
+// refused by name alike by Enter in its box, by the logical check and by the calculation, the
+// last with the area known before its solve and with the tube length solved as no design; the
+// counts the length holds pass all three.
+TEST_P(TaskSequence, BaffleCountTheTubeLengthCannotHoldIsRefusedEverywhere) {
+    // The decimal points of the numbers under the test's separator.
+    const auto sep = [this](std::string text) {
+        for (size_t at = 0; at + 1 < text.size(); ++at)
+            if (text[at] == '.' && std::isdigit(static_cast<unsigned char>(text[at + 1])))
+                text[at] = GetParam();
+        return text;
+    };
+    struct Case {
+        const char* typed;
+        std::string message; //!< "" where the count fits
+    };
+    const Case cases[] = {
+        {"-92", ""},
+        {"-93", baffleRefusal("93", "3.0000", "31.915")},
+        {"-32767", baffleRefusal("32767", "3.0000", "0.092")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        load();
+        boxes->clear();
+        const std::string message = sep(c.message);
+        // Enter in the box: refused with the focus kept, or taken and the focus on.
+        if (!message.empty()) boxes.answer(platform::answer::Ok);
+        enter("txtPark_8", c.typed);
+        if (message.empty()) {
+            EXPECT_TRUE(boxes.boxes().empty());
+            EXPECT_EQ(window->focusWidget(), box("txtPark_9"));
+        } else {
+            ASSERT_EQ(boxes.boxes().size(), 1u);
+            EXPECT_EQ(boxes.boxes()[0].text, message);
+            EXPECT_EQ(window->focusWidget(), box("txtPark_8"));
+        }
+        EXPECT_EQ(box("txtPark_8")->text(), QString::fromUtf8(c.typed));
+        if (std::string(c.typed) == "-32767")
+            picture(*window, *control<QTabWidget>("SSTab1"), 1, "frmHE-baffle-count-refused");
+
+        // The logical check: the rule in a box of its own before the summary.
+        boxes->clear();
+        boxes.answer(platform::answer::Ok);
+        if (!message.empty()) boxes.answer(platform::answer::Ok);
+        click("cmdLogK");
+        ASSERT_EQ(boxes.boxes().size(), message.empty() ? 1u : 2u);
+        if (!message.empty()) EXPECT_EQ(boxes.boxes()[0].text, message);
+        EXPECT_EQ(boxes.boxes().back().text,
+                  message.empty() ? "Data jsou O.K." : "Zjištěny chyby v konstrukčních datech!");
+
+        // The calculation with the area known: refused before its solve.
+        boxes->clear();
+        window->chkPar[7]->setChecked(false);
+        window->chkPar[4]->setChecked(true);
+        if (message.empty()) {
+            calculate();
+            continue;
+        }
+        const QString before = status();
+        boxes.answer(platform::answer::Ok);
+        click("cmdVypoc");
+        ASSERT_EQ(boxes.boxes().size(), 1u);
+        EXPECT_EQ(boxes.boxes()[0].text, message);
+        EXPECT_EQ(boxes.boxes()[0].style, 16);
+        EXPECT_EQ(status(), before);
+    }
+
+    // The tube length solved (the sample's unknowns): 32767 baffles in the length of the design
+    // leave no room between them, and the calculation says so by name; no design is shown.
+    load();
+    click("cmdSmaz");
+    boxes->clear();
+    type("txtPark_8", "-32767", Qt::Key_Tab);
+    boxes->allowUnscripted(true);
+    click("cmdVypoc");
+    boxes->allowUnscripted(false);
+    EXPECT_EQ(status(), QStringLiteral("Řešení nenalezeno!"));
+    const std::string report = program().Vysledky;
+    EXPECT_NE(report.find("Počet přepážek 32767 se nevejde do délky trubek "), std::string::npos) << report;
+    EXPECT_EQ(report.find("Rozteč mezi přepážkami"), std::string::npos) << report;
+}
+
+// Where the baffle box holds a count, the report gives on its spacing line the spacing the count
+// gives at the tube length of the design, and the count on the line of the baffles.
+TEST_P(TaskSequence, ReportGivesTheSpacingOfACountAtTheDesignsTubeLength) {
+    click("cmdSmaz");
+    enter("txtPark_8", "-5");
+    calculate();
+    const std::string report = program().Vysledky;
+    const float L = program().Vymenik().L;
+    const std::string spacing =
+        program().Prevodnik().RoundX(platform::Variant(morv::baffleSpacing(L, -5.0))).toString();
+    EXPECT_EQ(spacing, typed(platform::format(L / 6.0, "0.00000").c_str()).toStdString());
+    EXPECT_NE(report.find("Rozteč mezi přepážkami\t\t\t" + spacing + "\r\n"), std::string::npos) << report;
+    EXPECT_NE(report.find("Počet přepážek v plášti\t\t\t" + typed("5.0000").toStdString() + "\r\n"),
+              std::string::npos)
+        << report;
+    EXPECT_EQ(report.find("-5"), std::string::npos) << report;
+}
+
+// The bubble and dew points on the composition tab and in the outlets' tool tips follow a
+// pressure confirmed with Enter before any calculation: the water in the tubes at 25 MPa, above
+// its critical pressure, has none ("nenalezen"), and at 0.3 MPa its 133.57 °C again; the tabs
+// keep them, and the model keeps the points of its own pressure for the next calculation.
+TEST_P(TaskSequence, BoilingPointsFollowThePressureConfirmedWithEnter) {
+    const QString atLoad = box("txtSl_8")->text();
+    ASSERT_EQ(atLoad, typed("133.57"));
+    const double modelDew = program().Vymenik().TrbT.toDouble();
+    const auto shown = [this] {
+        return std::vector<QString>{box("txtSl_6")->text(), box("txtSl_8")->text(),
+                                    box("txtPar_4")->toolTip()};
+    };
+    enter("txtPtr", "25");
+    EXPECT_EQ(shown(),
+              (std::vector<QString>{"nenalezen", "nenalezen", QStringLiteral("Rosný bod (°C) nenalezen")}));
+    EXPECT_EQ(program().Vymenik().TrbT.toDouble(), modelDew);
+    control<QTabWidget>("SSTab1")->setCurrentIndex(3);
+    picture(*window, *control<QTabWidget>("SSTab1"), 3, "frmHE-dew-point-at-25MPa");
+    control<QTabWidget>("SSTab1")->setCurrentIndex(0);
+    EXPECT_EQ(shown()[1], QStringLiteral("nenalezen"));
+    // The shell's vapour keeps its own.
+    EXPECT_TRUE(box("txtPar_5")->toolTip().startsWith(QStringLiteral("Rosný bod (°C) 64")));
+
+    enter("txtPtr", "0.3");
+    EXPECT_EQ(shown(), (std::vector<QString>{atLoad, atLoad, QStringLiteral("Rosný bod (°C) ") + atLoad}));
+}
+
+// A composition changed and entered again as the calculation read it leaves the task calculated:
+// the vertical sample's methanol in the tubes mixed 9 : 1 with water, then alone again; the status,
+// every box and the results are those of the calculation, and the analysis tabulates what it
+// tabulated.
+TEST_P(TaskSequence, CompositionEnteredBackAsItWasKeepsTheCalculation) {
+    task = morvtest::verticalTask;
+    load();
+    click("cmdSmaz");
+    calculate();
+    const QString calculated = status();
+    std::map<std::string, std::string> before = morvtest::shownState(*window);
+    const Tabulated analysed = analyse("Vstupní teplota do trubek", "64.7", "66.7", "1");
+    before.erase("box txtRes");
+
+    boxes.type("0");
+    onModal([](QDialog& d) {
+        return morvtest::drive(d, morvtest::components({morvtest::methanol, morvtest::water}));
+    });
+    onModal([](QDialog& d) { return morvtest::drive(d, morvtest::composition({"9", "1"})); });
+    click("cmdSloz");
+    EXPECT_EQ(status(), QStringLiteral("Nespočteno"));
+
+    boxes.type("0");
+    onModal([](QDialog& d) { return morvtest::drive(d, morvtest::components({morvtest::methanol})); });
+    onModal([](QDialog& d) { return morvtest::drive(d, morvtest::composition({"1"})); });
+    click("cmdSloz");
+    EXPECT_EQ(status(), calculated);
+    std::map<std::string, std::string> now = morvtest::shownState(*window);
+    now.erase("box txtRes");
+    EXPECT_EQ(morvtest::differences(now, before), "");
+    EXPECT_EQ(analyse("Vstupní teplota do trubek", "64.7", "66.7", "1"), analysed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, TaskSequence, ::testing::Values('.', ','),

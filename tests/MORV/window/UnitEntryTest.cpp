@@ -519,7 +519,9 @@ const Typed typedCases[] = {
     {"txtPark_8", "-5", "-5", nullptr},
     {"txtPark_8", "-4.0", "-4", nullptr},
     {"txtPark_8", "\u22129", "-9", nullptr},
-    {"txtPark_8", "-32767", "-32767", nullptr},
+    // The most baffles the sample's 3 m of tubes hold at its 32 mm pitch; a count the length cannot
+    // hold is refused by the construction check.
+    {"txtPark_8", "-92", "-92", nullptr},
     {"txtPark_8", "-32768", nullptr,
      "Záporné číslo je počet přepážek; v textu \"-32768\" není celý počet od 1 do 32767.", true},
     {"txtPark_8", "-2.5", nullptr,
@@ -575,12 +577,14 @@ TEST_P(TypedBox, IsShownInTheBoxesUnitOrRefusedByEnterAndByTheCalculation) {
     EXPECT_EQ(window->focusWidget(), &b);
 
     const std::string results = program().Vysledky;
+    const QString status = control<QLabel>("lblStav")->text();
     boxes.answer(platform::answer::Ok);
     QTest::mouseClick(control<QPushButton>("cmdVypoc"), Qt::LeftButton);
     ASSERT_EQ(boxes.boxes().size(), 2u);
     EXPECT_EQ(boxes.boxes()[1].text, message);
     EXPECT_EQ(boxes.boxes()[1].style, 16);
-    EXPECT_EQ(control<QLabel>("lblStav")->text(), "Nespočteno!");
+    // Refused before the solve: the status as it was.
+    EXPECT_EQ(control<QLabel>("lblStav")->text(), status);
     EXPECT_EQ(b.text(), text);
     EXPECT_EQ(program().Vysledky, results);
 }

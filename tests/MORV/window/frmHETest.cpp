@@ -312,13 +312,13 @@ TEST_F(MainWindowTest, SampleTaskAsTheReadmeWalksThroughIt) {
         const char* text;
     };
     const Case results[] = {
-        {"txtPar_0", "26.784"},     // cooling water (kg/s)
-        {"txtPar_6", "1123.61"},    // duty (kW)
-        {"txtPar_7", "40.278"},     // area (m2)
-        {"txtPark_3", "2.2693"},    // tube length (m)
-        {"txtTr_0", "708.14"},      // overall heat-transfer coefficient (W/m2/K)
-        {"txtDp_14", "2.3497E+04"}, // tube-side pressure drop (Pa)
-        {"txtDp_29", "3372.78"},    // shell-side pressure drop (Pa)
+        {"txtPar_0", "26.786"},     // cooling water (kg/s)
+        {"txtPar_6", "1123.70"},    // duty (kW)
+        {"txtPar_7", "40.283"},     // area (m2)
+        {"txtPark_3", "2.2695"},    // tube length (m)
+        {"txtTr_0", "708.12"},      // overall heat-transfer coefficient (W/m2/K)
+        {"txtDp_14", "2.3502E+04"}, // tube-side pressure drop (Pa)
+        {"txtDp_29", "3372.77"},    // shell-side pressure drop (Pa)
     };
     for (const Case& c : results)
         EXPECT_EQ(control<QLineEdit>(c.box)->text().toStdString(), c.text) << c.box;

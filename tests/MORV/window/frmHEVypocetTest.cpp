@@ -30,6 +30,7 @@
 
 using morv::program;
 using morvtest::MainWindowTest;
+using morvtest::WatchedBoxes;
 
 namespace {
 
@@ -50,28 +51,6 @@ protected:
         control<QCheckBox>("chkPar_4")->setChecked(true);
         box("txtPar_0")->setText("60");
     }
-};
-
-//! The boxes of the test's scripted service, each seen first by `atBox`, as the window stands
-//! while the box waits.
-class WatchedBoxes final : public platform::MessageService {
-public:
-    WatchedBoxes(platform::ScriptedMessageService& boxes, std::function<void()> atBox)
-        : m_boxes(boxes), m_atBox(std::move(atBox)), m_scope(*this) {}
-    int msgBox(const std::string& text, int style, const std::string& title) override {
-        m_atBox();
-        return m_boxes.msgBox(text, style, title);
-    }
-    std::string inputBox(const std::string& prompt, const std::string& title,
-                         const std::string& def) override {
-        m_atBox();
-        return m_boxes.inputBox(prompt, title, def);
-    }
-
-private:
-    platform::ScriptedMessageService& m_boxes;
-    std::function<void()> m_atBox;
-    platform::MessageServiceScope m_scope;
 };
 
 } // namespace
@@ -182,7 +161,7 @@ TEST_F(Calculation, ReportCriteriaTakeTheDesktopsSeparator) {
             EXPECT_TRUE(platform::tryRegionalNumber(field, x)) << line;
             reported[sep].push_back(x);
         }
-        EXPECT_NE(report.find(std::string("\t 5") + sep + "13346\r\n"), std::string::npos) << report;
+        EXPECT_NE(report.find(std::string("\t 5") + sep + "134859\r\n"), std::string::npos) << report;
     }
     EXPECT_EQ(reported['.'], reported[',']);
 }
@@ -193,7 +172,8 @@ TEST_F(Calculation, ResultsTextOverItsLimitRefusesTheRun) {
     for (int i = 0; i < 38000; ++i)
         program().Vysledky += "č";
     calculate();
-    EXPECT_TRUE(status().endsWith(QStringLiteral("  iterací")));
+    const QString calculated = status();
+    EXPECT_TRUE(calculated.endsWith(QStringLiteral("  iterací")));
     program().Vysledky = std::string(38001, 'x');
     boxes.answer(platform::answer::Ok);
     calculate();
@@ -201,7 +181,8 @@ TEST_F(Calculation, ResultsTextOverItsLimitRefusesTheRun) {
     EXPECT_EQ(boxes.boxes()[0].text, "Výsledkové okno je již přeplněno! Uložte je nebo zpracujte,\r\n"
                                      "SMAŽTE HO a potom spusťte výpočet ještě jednou!");
     EXPECT_EQ(boxes.boxes()[0].style, 48);
-    EXPECT_EQ(status(), "Nespočteno!");
+    // Refused before its solve, the run leaves the calculated task as it was.
+    EXPECT_EQ(status(), calculated);
 }
 
 namespace {
@@ -225,22 +206,26 @@ void text(morv::frmHE& w, const char* name, const char* t) {
 
 } // namespace
 
-// Each refusal shows its message and ends as every stop before the solve: "Nespočteno!", the
-// bar ended, the window as it was at the click.
+// Each refusal shows its message and ends as every run refused before the solve: no
+// "Počítám..." behind the message, the bar ended, the window (its status line included) as it
+// was at the click.
 TEST_P(Refusals, ShowTheirMessageAndStop) {
     const Refusal& r = GetParam();
     r.setUp(*this, *window);
     const std::string before = program().Vysledky;
-    std::map<std::string, std::string> shown = morvtest::shownState(*window);
+    const std::map<std::string, std::string> shown = morvtest::shownState(*window);
+    const QString statusBefore = status();
+    std::vector<QString> behind;
+    const WatchedBoxes watched(boxes.service(), [&] { behind.push_back(status()); });
     boxes.answer(platform::answer::Ok);
     calculate();
     ASSERT_FALSE(boxes.boxes().empty());
     EXPECT_EQ(boxes.boxes()[0].text, r.message);
     EXPECT_EQ(boxes.boxes()[0].style, r.style);
-    EXPECT_EQ(status().toStdString(), "Nespočteno!");
+    EXPECT_EQ(behind, std::vector<QString>(behind.size(), statusBefore));
+    EXPECT_EQ(status(), statusBefore);
     EXPECT_FALSE(bar.isVisible());
     EXPECT_EQ(program().Vysledky, before);
-    shown["label lblStav"] = "Nespočteno!";
     EXPECT_EQ(morvtest::differences(morvtest::shownState(*window), shown), "");
 }
 
@@ -329,6 +314,18 @@ INSTANTIATE_TEST_SUITE_P(Driver, Refusals,
                                                      "'Konstrukční'!\r\nČíslo v textu \"0\" musí být "
                                                      "větší než 0 m.",
                                                      16},
+                                             // The area known, the count of baffles spaced in the
+                                             // sample's 3 m closer than its larger tube pitch.
+                                             Refusal{"BaffleCountBeyondTheKnownTubeLength",
+                                                     [](auto&, morv::frmHE& w) {
+                                                         w.chkPar[7]->setChecked(false);
+                                                         w.chkPar[4]->setChecked(true);
+                                                         text(w, "txtPark_8", "-32767");
+                                                     },
+                                                     "Počet přepážek 32767 se nevejde do délky trubek 3.0000 m: "
+                                                     "rozteč přepážek 0.092 mm je menší než nejmenší rozteč "
+                                                     "32.000 mm (větší z roztečí trubek, nejméně 10 mm).",
+                                                     16},
                                              Refusal{
                                                  "TubePressureZero",
                                                  [](auto&, morv::frmHE& w) { text(w, "txtPtr", "0"); },
@@ -351,7 +348,7 @@ INSTANTIATE_TEST_SUITE_P(Driver, Refusals,
                                                          text(w, "txtPar_0", "0.5");
                                                      },
                                                      "Zadané množství chladící vody nestačí na "
-                                                     "zkondenzování!\r\nPotřebujete min. 26.6264 kg/s vody",
+                                                     "zkondenzování!\r\nPotřebujete min. 26.6288 kg/s vody",
                                                      48},
                                              // Water whose outlet is unknown, too little even heated to the
                                              // condensing temperature.
@@ -363,7 +360,7 @@ INSTANTIATE_TEST_SUITE_P(Driver, Refusals,
                                                          text(w, "txtPar_0", "5");
                                                      },
                                                      "Zadané množství chladící vody nestačí na "
-                                                     "zkondenzování!\r\nPotřebujete min. 6.0671 kg/s vody",
+                                                     "zkondenzování!\r\nPotřebujete min. 6.0676 kg/s vody",
                                                      48}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -399,12 +396,13 @@ TEST_F(Calculation, BoxThatCannotBeTakenIsNamedWithItsTab) {
         platform::DecimalSeparatorScope scope(c.sep);
         morv::ZobrazData(*window);
         box(c.box)->setText(QString::fromUtf8(c.typed));
+        const QString before = status();
         boxes.answer(platform::answer::Ok);
         calculate();
         ASSERT_FALSE(boxes.boxes().empty()) << c.box;
         EXPECT_EQ(boxes.boxes().back().text, c.message) << c.sep;
         EXPECT_EQ(boxes.boxes().back().style, 16);
-        EXPECT_EQ(status(), "Nespočteno!");
+        EXPECT_EQ(status(), before);
     }
     EXPECT_EQ(boxes.boxes().size(), std::size(cases));
     EXPECT_EQ(program().Vysledky, "");
@@ -485,7 +483,7 @@ TEST_F(Calculation, ShortEstimateOfWaterAsksOnlyWhereNoDesignIsFound) {
     calculate();
     EXPECT_TRUE(boxes.boxes().empty()) << boxes.boxes()[0].text;
     EXPECT_TRUE(status().endsWith(QStringLiteral("  iterací"))) << status().toStdString();
-    EXPECT_EQ(box("txtPar_0")->text(), "26.784");
+    EXPECT_EQ(box("txtPar_0")->text(), "26.786");
 
     // In one iteration nothing is found: the question, and No ends as a stop.
     program().Vysledky.clear();
