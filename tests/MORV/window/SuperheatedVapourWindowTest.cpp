@@ -137,6 +137,36 @@ TEST_P(SuperheatedVapour, HotterVapourGivesALargerDuty) {
     }
 }
 
+// A known inlet hotter than the property library gives the vapour's heat capacity (methanol's
+// correlation ends at 1500 K) is refused by name, with the box's temperature and the library's
+// bound, and no box of the library; just below it the vapour is a design.
+TEST_P(SuperheatedVapour, InletBeyondTheLibrarysHeatCapacityIsRefusedByName) {
+    for (const char* inlet : {"1500", "1200"}) {
+        SCOPED_TRACE(inlet);
+        loadVapour({{23, "Methanol", 1.0}}, 101325.0);
+        enter("txtPar_3", inlet);
+        boxes->clear();
+        boxes->allowUnscripted(true);
+        click("cmdVypoc");
+        if (inlet == std::string("1200")) {
+            EXPECT_TRUE(status().endsWith(QStringLiteral("  iterací"))) << status().toStdString();
+            for (const auto& b : boxes.boxes())
+                ADD_FAILURE() << b.text;
+            continue;
+        }
+        EXPECT_EQ(status(), QStringLiteral("Řešení nenalezeno!"));
+        ASSERT_EQ(boxes.boxes().size(), 1u);
+        EXPECT_EQ(
+            boxes.boxes()[0].text,
+            typed("Rovnice výměníku nemají fyzikálně možné řešení:\r\nVstupní teplota par v plášti 1500.000 "
+                  "°C je "
+                  "nad 1226.850 °C, nejvyšší teplotou, při níž knihovna vlastností dává tepelnou kapacitu "
+                  "par")
+                    .toStdString() +
+                ".");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Separators, SuperheatedVapour, ::testing::Values('.', ','),
                          [](const ::testing::TestParamInfo<char>& info) {
                              return info.param == '.' ? "Point" : "Comma";
