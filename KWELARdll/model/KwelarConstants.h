@@ -14,6 +14,8 @@ inline constexpr int KeptPropertyValues = 8;
 
 //! Length of one substance record of the database [bytes].
 inline constexpr size_t RecordLength = 508;
+//! Characters of the formula in a line of the substance list (of the record's 20).
+inline constexpr size_t ListFormulaWidth = 10;
 //! Point values of a record, B(1..17).
 inline constexpr int32_t PointValueCount = 17;
 //! Temperature correlations of a record, Rozvoj(1..11).

@@ -420,8 +420,9 @@ public:
 
     // ---- Substance list (SmesSeznam.cpp) ------------------------------------------------
     // Lines of the list: number (three digits, or as many as the largest number needs), two
-    // blanks, the whole name (its 30 characters), a blank, 20 characters of the synonyms, a
-    // blank, 10 of the formula, the CAS text (at most 13 characters) and a blank; sorted by name.
+    // blanks, the whole name (its 30 characters), a blank, the whole synonyms (their 30
+    // characters), a blank, 10 characters of the formula, the CAS text (at most 13 characters)
+    // and a blank; sorted by name. "SEZNAM.DAT" holds the same lines.
 
     //! Reads every record of the database (record 700 as this user reads it, `readRecord`),
     //! builds the sorted list `SeznamLatek`, sets `PocLatek` and writes the list as

@@ -101,11 +101,12 @@ void sortLines(std::vector<std::string>& lines) {
         lines[k] = std::move(items[k + 1].line);
 }
 
-//! The part of a list line after the number and its two blanks: the whole name, synonyms,
-//! formula, CAS text and a final blank.
+//! The part of a list line after the number and its two blanks: the whole name, the whole
+//! synonyms, the formula, the CAS text and a final blank.
 std::string lineBody(const ZaznamLatky& z) {
-    return platform::leftChars(z.Nazev, ZaznamLatky::NazevWidth) + " " + platform::leftChars(z.Syn, 20) +
-           " " + platform::leftChars(z.Vzor, 10) + platform::leftChars(casText(z.CAS), 13) + " ";
+    return platform::leftChars(z.Nazev, ZaznamLatky::NazevWidth) + " " +
+           platform::leftChars(z.Syn, ZaznamLatky::SynWidth) + " " +
+           platform::leftChars(z.Vzor, ListFormulaWidth) + platform::leftChars(casText(z.CAS), 13) + " ";
 }
 
 //! The substance number in a column of `width` digits with leading zeros.

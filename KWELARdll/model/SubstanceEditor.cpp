@@ -88,7 +88,7 @@ double numberOf(const std::string& text) {
 
 // The 16-bit whole number of `value` rounded half to even; beyond that range raises 6 with
 // the line that names the text.
-int16_t roundedOf(double value, const std::string& text, const char* range) {
+int16_t roundedOf(double value, const std::string& text, const std::string& range) {
     const double rounded = std::nearbyint(value);
     if (!(rounded >= std::numeric_limits<int16_t>::min() && rounded <= std::numeric_limits<int16_t>::max()))
         platform::raise(platform::err::Overflow, "",
@@ -99,11 +99,18 @@ int16_t roundedOf(double value, const std::string& text, const char* range) {
 // The 16-bit whole number `value` of a whole-number box: a fraction ("20.5") is no whole
 // number and raises 13, never rounded to a neighbour; beyond the 16-bit range raises 6, each
 // with the line that names the text.
-int16_t wholeOf(double value, const std::string& text, const char* range) {
+int16_t wholeOf(double value, const std::string& text, const std::string& range) {
     if (value != std::floor(value) && std::isfinite(value))
         platform::raise(platform::err::TypeMismatch, "",
                         "V textu " + platform::quotedText(text) + " není " + range + ".");
     return roundedOf(value, text, range);
+}
+
+// What the group box holds: tenths in 16 bits, from -3276.8 to 3276.7, written with the
+// desktop's decimal separator as the box shows its value.
+std::string groupRange() {
+    return "skupina od " + platform::format(std::numeric_limits<int16_t>::min() / 10.0, "#0.0") + " do " +
+           platform::format(std::numeric_limits<int16_t>::max() / 10.0, "#0.0");
 }
 
 // The whole number of a whole-number box's text, read as takeBack reads the box; none for a
@@ -248,7 +255,7 @@ void takeBack(const Field& f, const std::string& text) {
         case FieldKind::Group: {
             // The field holds tenths: a value it cannot hold exactly is refused, never rounded.
             const double value = numberOf(text);
-            const int16_t tenths = roundedOf(10.0 * value, text, "skupina od -3276,8 do 3276,7");
+            const int16_t tenths = roundedOf(10.0 * value, text, groupRange());
             if (tenths / 10.0 != value)
                 platform::raise(platform::err::TypeMismatch, "",
                                 "V textu " + platform::quotedText(text) +

@@ -1,5 +1,7 @@
 #include "KWELARdll/windows/F_Sezn.h"
 
+#include "KWELARdll/model/KwelarConstants.h"
+#include "KWELARdll/model/ZaznamLatky.h"
 #include "KWELARdll/windows/WindowSupport.h"
 
 #include <QKeyEvent>
@@ -8,7 +10,39 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cctype>
+
 namespace kwelar {
+
+namespace {
+
+//! Digits of the narrowest number column of the lines.
+constexpr int MinNumberWidth = 3;
+
+//! The column heading, in the list's font, each caption over its column of the lines: the
+//! number (`numberWidth` digits) and two blanks, the whole name, the whole synonyms, the
+//! formula and the CAS number.
+QString columnHeading(int numberWidth) {
+    return QStringLiteral("Č.").leftJustified(numberWidth + 2) +
+           QStringLiteral("Název látky").leftJustified(static_cast<int>(ZaznamLatky::NazevWidth) + 1) +
+           QStringLiteral("Synonymum").leftJustified(static_cast<int>(ZaznamLatky::SynWidth) + 1) +
+           QStringLiteral("Vzorec").leftJustified(static_cast<int>(ListFormulaWidth)) +
+           QStringLiteral("CAS No.");
+}
+
+//! Digits of the number column: those the first line begins with, as every line's number has
+//! the width of the largest; the narrowest column when no line begins with a number.
+int numberWidth(const std::vector<std::string>& lines) {
+    int digits = 0;
+    if (!lines.empty())
+        while (digits < static_cast<int>(lines.front().size()) &&
+               std::isdigit(static_cast<unsigned char>(lines.front()[static_cast<size_t>(digits)])))
+            ++digits;
+    return std::max(digits, MinNumberWidth);
+}
+
+} // namespace
 
 F_Sezn::F_Sezn(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("F_Sezn"));
@@ -22,13 +56,7 @@ F_Sezn::F_Sezn(QWidget* parent) : QDialog(parent) {
     m_Nadpis_2 = new QLabel(QStringLiteral("... připravuji seznam látek, čekejte prosím ..."), this);
     m_Nadpis_2->setObjectName(QStringLiteral("Nadpis_2"));
 
-    // The column heading in the list's font, each caption over its column of the lines: the
-    // number and two blanks, the whole name, the synonyms, the formula and the CAS number.
-    m_Titulek =
-        new QLabel(QStringLiteral("Č.").leftJustified(5) + QStringLiteral("Název látky").leftJustified(31) +
-                       QStringLiteral("Synonymum").leftJustified(21) +
-                       QStringLiteral("Vzorec").leftJustified(10) + QStringLiteral("CAS No."),
-                   this);
+    m_Titulek = new QLabel(columnHeading(MinNumberWidth), this);
     m_Titulek->setFont(listFont());
     m_Titulek->setObjectName(QStringLiteral("Titulek"));
 
@@ -51,6 +79,7 @@ F_Sezn::F_Sezn(QWidget* parent) : QDialog(parent) {
 void F_Sezn::fill(const std::vector<std::string>& lines, const std::string& nadpis1,
                   const std::string& nadpis2) {
     fillList(*m_L_Sezn, lines);
+    m_Titulek->setText(columnHeading(numberWidth(lines)));
     m_Nadpis_1->setText(qText(nadpis1));
     m_Nadpis_2->setText(qText(nadpis2));
 }

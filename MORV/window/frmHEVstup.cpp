@@ -245,7 +245,7 @@ void frmHE::txtPark_MouseMove(int Index) {
 }
 
 QString frmHE::baffleSpacingTip() const {
-    QString tip = QStringLiteral("Záporně zadáno znamená Počet přepážek");
+    QString tip = QStringLiteral("Záporně zadáno znamená počet přepážek");
     // A count held: the spacing it gives in the tube length the length box holds.
     const std::optional<double> count = constructionValue(baffleSpacingBox),
                                 L = constructionValue(tubeLengthBox);

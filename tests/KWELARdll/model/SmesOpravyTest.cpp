@@ -263,7 +263,7 @@ TEST_F(SmesOpravyTest, ABoxThatCannotBeTakenBackChangesNothingAnywhere) {
          "Mimo rozsah: A1 – Viskozita (Pa.s), Teplotní rozvoje - plynná fáze!\r\nČíslo v textu \"1E40\" je "
          "mimo "
          "rozsah."},
-        {"txtGroup", "-3300", "Mimo rozsah: Gr.!\r\nV textu \"-3300\" není skupina od -3276,8 do 3276,7."},
+        {"txtGroup", "-3300", "Mimo rozsah: Gr.!\r\nV textu \"-3300\" není skupina od -3276.8 do 3276.7."},
         {"txtGroup", "20.55",
          "Nelze přečíst: Gr.!\r\nV textu \"20.55\" není skupina s nejvýše jedním desetinným místem."},
         {"Text1", "", "Nelze přečíst: Číslo látky!\r\nPole je prázdné."},

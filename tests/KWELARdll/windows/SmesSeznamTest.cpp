@@ -12,6 +12,7 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTest>
 
 #include <filesystem>
@@ -69,7 +70,7 @@ std::string col(const std::string& text, size_t width) {
 // The list line of the fixture's substance in code page 1250 bytes.
 std::string cp1250Line(const std::string& number, const std::string& name, const std::string& syn,
                        const std::string& formula, const std::string& cas) {
-    return number + "  " + col(name, 30) + " " + col(syn, 20) + " " + col(formula, 10) + cas + " ";
+    return number + "  " + col(name, 30) + " " + col(syn, 30) + " " + col(formula, 10) + cas + " ";
 }
 
 class SubstanceList : public ::testing::Test {
@@ -90,13 +91,17 @@ TEST_F(SubstanceList, BlankRecordIsSkippedAndLinesAreInNameOrder) {
     const std::vector<std::string> numbers = {"002", "005", "001", "004"}; // ETHANOL METHAN METHANOL VODA
     for (int i = 1; i <= 4; ++i)
         EXPECT_EQ(s.SeznamLatek(i).substr(0, 3), numbers[static_cast<size_t>(i - 1)]) << s.SeznamLatek(i);
-    // The whole name of 30 characters, 20 of the synonyms, 10 of the formula, the CAS number.
+    // The whole name and the whole synonyms of 30 characters each, 10 of the formula, the CAS
+    // number.
     EXPECT_EQ(s.SeznamLatek(1),
-              "002  ETHANOL                        Ethylalkohol, líh    C2H5OH    [ 64-17-5] ");
+              "002  ETHANOL                        Ethylalkohol, líh              C2H5OH    "
+              "[ 64-17-5] ");
     EXPECT_EQ(s.SeznamLatek(4),
-              "004  VODA                           Water                H2O       [ 7732-18-5] ");
+              "004  VODA                           Water                          H2O       "
+              "[ 7732-18-5] ");
     // No CAS number: a single blank in its place.
-    EXPECT_EQ(s.SeznamLatek(2), "005  METHAN                         Zemní plyn           CH4         ");
+    EXPECT_EQ(s.SeznamLatek(2),
+              "005  METHAN                         Zemní plyn                     CH4         ");
 }
 
 // The same bytes whatever locale the C library runs in.
@@ -328,6 +333,82 @@ TEST_F(SubstanceList, SearchWithoutMatchAddsItsLineAndShowsItsBox) {
     EXPECT_EQ(shown.nadpis2, "k zadání nalezeno  0 látek");
     EXPECT_EQ(boxes.boxes().back().text, "Látka nenalezena");
     EXPECT_EQ(boxes.boxes().back().style, 48);
+}
+
+// Synonyms stand whole in the list window, the longest the record holds (30 characters) among
+// them, where a column of 20 cut "1,3,5-trimethylbenzene" to "1,3,5-trimethylbenze"; each
+// caption of the heading stands over its column of the lines, with numbers of three digits and
+// of four, and the list shows every line without cutting it or scrolling across.
+TEST(SubstanceListWindow, WholeSynonymsStandUnderTheirHeading) {
+    struct Case {
+        const char* what;
+        int16_t records;  //!< records of the database, the last the substance looked at
+        const char* line; //!< the beginning of that substance's line
+    };
+    const Case cases[] = {
+        {"three-digit numbers", 3, "003  MESITYLEN"},
+        {"four-digit numbers", 1005, "1005  MESITYLEN"},
+    };
+    const std::string synonyms = "sym-trimethylbenzen, mesitylén"; // 30 characters
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        FixtureDb db;
+        for (int16_t n = 1; n + 1 < c.records; ++n)
+            db.add(n).name("L" + std::to_string(100000 + n));
+        db.add(static_cast<int16_t>(c.records - 1))
+            .name("TRIMETHYLAMIN")
+            .synonyms("N,N-dimethylmethanamine")
+            .formula("C3H9N")
+            .cas(75503);
+        db.add(c.records).name("MESITYLEN").synonyms(synonyms).formula("C9H12").cas(108678);
+        kwelartest::QtWindowsScope windows;
+        ScriptedBoxes boxes;
+        Smes s;
+        kwelartest::pointAt(s, db.write(dir.path()));
+        ModalScript script;
+        script.then([&](QDialog& d) {
+            const QListWidget& list = *child<QListWidget>(d, "L_Sezn");
+            const QString heading = child<QLabel>(d, "Titulek")->text();
+            const auto lineOf = [&list](const char* name) {
+                for (int row = 0; row < list.count(); ++row)
+                    if (list.item(row)->text().contains(QString::fromUtf8(name) + ' '))
+                        return list.item(row)->text();
+                return QString();
+            };
+            const QString line = lineOf("MESITYLEN");
+            EXPECT_TRUE(line.startsWith(QString::fromUtf8(c.line))) << line.toStdString();
+            EXPECT_TRUE(line.contains(QString::fromStdString(synonyms + " C9H12     [ 108-67-8]")))
+                << line.toStdString();
+            // A shorter synonym is padded to the column's 30 characters.
+            EXPECT_TRUE(lineOf("TRIMETHYLAMIN")
+                            .contains(QStringLiteral("N,N-dimethylmethanamine") + QString(8, ' ') +
+                                      QStringLiteral("C3H9N")))
+                << lineOf("TRIMETHYLAMIN").toStdString();
+            const struct {
+                const char* caption;
+                const char* column; //!< what the line holds in the caption's column
+            } columns[] = {{"Název látky", "MESITYLEN"},
+                           {"Synonymum", "sym-trimethylbenzen"},
+                           {"Vzorec", "C9H12"},
+                           {"CAS No.", "[ 108-67-8]"}};
+            for (const auto& column : columns)
+                EXPECT_EQ(heading.indexOf(QString::fromUtf8(column.caption)),
+                          line.indexOf(QString::fromUtf8(column.column)))
+                    << column.caption << "\n"
+                    << heading.toStdString() << "\n"
+                    << line.toStdString();
+            for (int row = 0; row < list.count(); ++row) {
+                const int width = list.fontMetrics().horizontalAdvance(list.item(row)->text());
+                EXPECT_LE(list.visualItemRect(list.item(row)).left() + width, list.viewport()->width())
+                    << row;
+            }
+            EXPECT_FALSE(list.horizontalScrollBar()->isVisible());
+            QTest::keyClick(child<QListWidget>(d, "L_Sezn"), Qt::Key_Space);
+        });
+        boxes.type("0");
+        s.SeznamShow();
+    }
 }
 
 TEST_F(SubstanceList, ClickOnTheWindowOutsideTheListClosesIt) {

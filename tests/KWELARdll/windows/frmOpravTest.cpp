@@ -613,6 +613,34 @@ TEST_F(frmOpravTest, ABoxWithoutANumberIsRefusedAndSelected) {
     EXPECT_EQ(platform::readWholeFile(database), original);
 }
 
+// The group box holds tenths in 16 bits: a value beyond them is refused by name, the range
+// written with the desktop's decimal separator as the box writes its value ("1,2" on a comma
+// desktop), never a comma on a point desktop.
+TEST_F(frmOpravTest, AGroupOutOfRangeNamesItsRangeWithTheDesktopSeparator) {
+    const ZaznamLatky hexane = s->slozka(2);
+    for (const char sep : {'.', ','}) {
+        platform::DecimalSeparatorScope region(sep);
+        const std::string d(1, sep);
+        for (const std::string& typed : {std::string("-3300"), "3276" + d + "8", "-3276" + d + "9"}) {
+            const std::string what = d + " [" + typed + "]";
+            boxes.answer(platform::answer::Ok);
+            edit(2, [&](Editor& e) {
+                e.type("txtGroup", QString::fromStdString(typed));
+                e.click("cmdZapis");
+                EXPECT_TRUE(e.w.isVisible()) << what;
+                EXPECT_EQ(e.focus(), e.box("txtGroup")) << what;
+            });
+            ASSERT_EQ(boxes.boxes().size(), 1u) << what;
+            EXPECT_EQ(boxes.boxes()[0].text, "Mimo rozsah: Gr.!\r\nV textu \"" + typed +
+                                                 "\" není skupina od -3276" + d + "8 do 3276" + d + "7.")
+                << what;
+            boxes->clear();
+            EXPECT_EQ(s->slozka(2), hexane) << what;
+        }
+    }
+    EXPECT_EQ(platform::readWholeFile(database), original);
+}
+
 // Escape has no role in the editor: the edits stay, and the buttons still decide.
 TEST_F(frmOpravTest, EscapeKeepsTheWindowAndTheEdits) {
     EXPECT_TRUE(edit(2, [&](Editor& e) {

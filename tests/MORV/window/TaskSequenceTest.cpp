@@ -871,7 +871,7 @@ TEST_P(TaskSequence, NegativeBaffleSpacingStaysTheCountThroughTheSolvedTubeLengt
     EXPECT_EQ(box("txtPark_3")->text(), typed("2.2695"));
     window->txtPark_MouseMove(8);
     EXPECT_EQ(box("txtPark_8")->toolTip(),
-              QStringLiteral("Záporně zadáno znamená Počet přepážek\nPočet přepážek 5: "
+              QStringLiteral("Záporně zadáno znamená počet přepážek\nPočet přepážek 5: "
                              "rozteč ") +
                   typed("0.37825 m v délce trubek 2.2695 m"));
     // A picture of the construction tab with the tool tip shown over it, when pictures are asked for.

@@ -364,13 +364,13 @@ TEST_F(Entry, FlowToolTipsShowKilogramsPerHour) {
     window->txtPar_MouseMove(0);
     EXPECT_EQ(box("txtPar_0")->toolTip(), "Nezadáno nebo špatně!");
     window->txtPark_MouseMove(8);
-    EXPECT_EQ(box("txtPark_8")->toolTip(), "Záporně zadáno znamená Počet přepážek");
+    EXPECT_EQ(box("txtPark_8")->toolTip(), "Záporně zadáno znamená počet přepážek");
 }
 
 // A count of baffles: the tool tip adds the spacing the count gives in the tube length its box
 // holds, L / (n + 1) as a box shows it; a spacing gets the meaning of a negative number alone.
 TEST_F(Entry, BaffleCountToolTipShowsItsSpacingInTheTubeLength) {
-    const QString meaning = QStringLiteral("Záporně zadáno znamená Počet přepážek");
+    const QString meaning = QStringLiteral("Záporně zadáno znamená počet přepážek");
     const struct {
         const char* length;
         const char* baffles;
@@ -381,6 +381,8 @@ TEST_F(Entry, BaffleCountToolTipShowsItsSpacingInTheTubeLength) {
         {"2.2098", "0.44196", ""},
         {"x", "-5", ""},
     };
+    // The window opens with the meaning alone, in the same words.
+    EXPECT_EQ(box("txtPark_8")->toolTip(), meaning);
     for (const char sep : {'.', ','}) {
         platform::DecimalSeparatorScope scope(sep);
         for (const auto& c : cases) {
