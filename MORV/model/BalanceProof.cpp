@@ -2,6 +2,7 @@
 
 #include "MORV/model/ModelBalance.h"
 #include "MORV/model/MorvConstants.h"
+#include "Platform/Format.h"
 #include "Platform/RunTimeError.h"
 
 #include <algorithm>
@@ -114,6 +115,8 @@ public:
     }
 
     std::optional<ImpossibleBalance> run() {
+        // A known duty of 0 or less is no design's, whatever the streams.
+        if (!m_uQ && !(m_Q > 0.0)) return because(HeldShortfall::NotPositive, dutyNotPositiveText(m_Q));
         if (!condensingDewFound(m_m)) return std::nullopt;
         if (std::optional<ImpossibleBalance> p = knownTemperatures()) return p;
         if (!m_balance.exact()) return std::nullopt;
@@ -199,7 +202,11 @@ private:
         // no stream below its melting point.
         const double meltV = m_r.shellCondenses ? m_l.meltingShell : m_l.meltingTube;
         const double meltC = m_r.shellCondenses ? m_l.meltingTube : m_l.meltingShell;
-        m_vapourOutBottom = finiteMax(!m_uCI ? m_cI : meltC, meltV);
+        const double coolantBottom = !m_uCI ? m_cI : meltC;
+        m_vapourOutBottom = finiteMax(coolantBottom, meltV);
+        m_coldBound = m_vapourOutBottom != coolantBottom ? ImpossibleBalance::ColdBound::CondensateMelting
+                      : m_uCI                            ? ImpossibleBalance::ColdBound::CoolantMelting
+                                                         : ImpossibleBalance::ColdBound::CoolantInlet;
         if (m_uVO && !m_uVI)
             return HeatRange::over([this](double t) { return m_vF * m_balance.vapourHeat(m_vI, t); },
                                    m_vapourOutBottom, std::min(m_dew, m_vI), true, true);
@@ -220,6 +227,9 @@ private:
         b.bound = m_dew;
         b.outlet = m_vO;
         if (V.above(Q * (1.0 + m_tol))) {
+            if (vapourFixed())
+                return fixedHeat(vapourFixedText(V.least()) + ", víc než převedené teplo " + kilowattText(Q) +
+                                 ".");
             b.limit = V.least();
             if (m_uVI && !m_uVO) {
                 b.shortfall = HeldShortfall::VapourBelowDew;
@@ -231,23 +241,41 @@ private:
             return b;
         }
         if (V.below(Q * (1.0 - m_tol))) {
+            if (vapourFixed())
+                return fixedHeat(vapourFixedText(V.most()) + ", méně než převedené teplo " + kilowattText(Q) +
+                                 ".");
             // Only an unknown outlet bounds the condensing stream's heat above: the condensate
-            // cooled to the coolant's inlet.
+            // cooled to the coolant's inlet (or, that unknown, to the lowest melting point).
             b.shortfall = HeldShortfall::ColdEnd;
             b.limit = V.most();
             b.bound = m_vapourOutBottom;
+            b.coldBound = m_coldBound;
             return b;
         }
         if (C.below(Q * (1.0 - m_tol))) {
+            if (coolantFixed())
+                return fixedHeat(coolantFixedText(C.most()) + ", méně než převedené teplo " +
+                                 kilowattText(Q) + ".");
+            b.limit = C.most();
+            if (m_uCI) {
+                // The coolant takes up the most entering at the lowest melting point of its components.
+                b.shortfall = HeldShortfall::CoolantAtMelting;
+                b.bound = coolantMelting();
+                b.reached = reachedAt([this](double t) { return m_balance.coolantHeat(m_cF, t, m_cO); },
+                                      b.bound, -1.0, Q);
+                return b;
+            }
             b.shortfall =
                 m_coolantTop < m_dew ? HeldShortfall::CoolantAtBoiling : HeldShortfall::CoolantAtCondensing;
-            b.limit = C.most();
             b.bound = m_coolantTop;
             b.reached = reachedAt([this](double t) { return m_balance.coolantHeat(m_cF, m_cI, t); },
                                   m_coolantTop, 1.0, Q);
             return b;
         }
         if (C.above(Q * (1.0 + m_tol))) {
+            if (coolantFixed())
+                return fixedHeat(coolantFixedText(C.least()) + ", víc než převedené teplo " +
+                                 kilowattText(Q) + ".");
             b.shortfall = HeldShortfall::ColdEnd;
             b.ofCoolant = true;
             b.limit = C.least();
@@ -284,6 +312,13 @@ private:
                 b.limit = most;
                 if (m_uVO) {
                     b.bound = m_vapourOutBottom;
+                    b.coldBound = m_coldBound;
+                } else if (coolantFixed()) {
+                    // Both balances fixed: the condensing stream's heat is one value too.
+                    const auto [in, out] = temperatureTexts(m_vI, m_vO);
+                    return fixedHeat(coolantFixedText(least) + ", víc než teplo " + kilowattText(most) +
+                                     ", které odevzdají páry vstupující při " + in +
+                                     " s kondenzátem vystupujícím při " + out + ".");
                 } else {
                     // The coolant's least heat against the heat of the condensing stream.
                     b.ofCoolant = true;
@@ -297,6 +332,28 @@ private:
             }
         }
         return std::nullopt;
+    }
+
+    //! The coolant's flow and both its temperatures are known: its heat is one value.
+    bool coolantFixed() const { return !m_uCF && !m_uCI && !m_uCO; }
+    //! The condensing stream's flow and both its temperatures are known.
+    bool vapourFixed() const { return !m_uVF && !m_uVI && !m_uVO; }
+    //! The lowest melting point of the coolant's components [°C].
+    double coolantMelting() const { return m_r.shellCondenses ? m_l.meltingTube : m_l.meltingShell; }
+    static std::string kilowattText(double W) { return platform::format(W / 1000.0, "#0.00") + " kW"; }
+    //! "Chladivo ohřátím z <in> na <out> odvede <heat>".
+    std::string coolantFixedText(double heat) const {
+        const auto [in, out] = temperatureTexts(m_cI, m_cO);
+        return "Chladivo ohřátím z " + in + " na " + out + " odvede " + kilowattText(heat);
+    }
+    //! "Páry vstupující při <in> odevzdají kondenzací a ochlazením kondenzátu na <out> <heat>".
+    std::string vapourFixedText(double heat) const {
+        const auto [in, out] = temperatureTexts(m_vI, m_vO);
+        return "Páry vstupující při " + in + " odevzdají kondenzací a ochlazením kondenzátu na " + out + " " +
+               kilowattText(heat);
+    }
+    static ImpossibleBalance fixedHeat(std::string text) {
+        return because(HeldShortfall::FixedHeat, std::move(text));
     }
 
     //! How the coolant takes up the most heat over the range of its unknown temperature.
@@ -321,6 +378,7 @@ private:
          m_uQ = false;
     double m_cF = 0, m_cI = 0, m_cO = 0, m_vF = 0, m_vI = 0, m_vO = 0, m_Q = 0, m_dew = 0, m_tol = 0;
     double m_coolantTop = 0, m_coolantInTop = 0, m_vapourOutBottom = 0;
+    ImpossibleBalance::ColdBound m_coldBound = ImpossibleBalance::ColdBound::CoolantInlet;
 };
 
 } // namespace

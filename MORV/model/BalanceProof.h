@@ -46,9 +46,17 @@ struct ImpossibleBalance {
     bool dutyUnknown = false;
     //! (ColdEnd) the coolant's range lies beyond, not the condensing stream's.
     bool ofCoolant = false;
+    //! (ColdEnd of the condensing stream) what the coldest outlet of the condensate, `bound`, is:
+    //! the coolant's known inlet, or where that is unknown, the lowest melting point of the
+    //! coolant's components or of the condensate's.
+    enum class ColdBound {
+        CoolantInlet,
+        CoolantMelting,
+        CondensateMelting
+    } coldBound = ColdBound::CoolantInlet;
     //! (CoolantShort) the coolant's flow that takes up 1.01 times the least heat of the vapour [kg/s].
     double requiredFlow = 0.0;
-    //! (KnownTemperatures) the sentence that says why; (CoolantShort) how the coolant
+    //! (KnownTemperatures, NotPositive, FixedHeat) the sentence that says why; (CoolantShort) how the coolant
     //! takes up the most, where it holds an unknown temperature ("ohřátím na bod varu ...").
     std::string text;
 };

@@ -10,6 +10,7 @@
 #include "Platform/Format.h"
 #include "ToviC/NumberDisplay.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -105,19 +106,30 @@ DesignInputs DesignInputs::of(const TARMST& m) {
     in.Tplasti = m.Tplasti;
     in.dewTube = m.TrbT.toDouble();
     in.dewShell = m.TrbP.toDouble();
+    in.duty = m.Q;
     in.TtrubiUnknown = m.IPOM(2) == 1;
     in.TplastiUnknown = m.IPOM(3) == 1;
+    in.flowTubeUnknown = m.IPOM(0) == 1;
+    in.flowShellUnknown = m.IPOM(1) == 1;
+    in.dutyUnknown = m.IPOM(6) == 1;
+    in.areaUnknown = m.IPOM(7) == 1;
     return in;
 }
 
 std::optional<InputRefusal> inputRefusal(const DesignInputs& in) {
     if (in.TrubKap && in.PlastKap) return InputRefusal{"Aspoň jedno médium musí být plynné!", 48};
-    if (heldBelow(in.L, k::smallestDimension) || heldBelow(in.Dplast, k::smallestDimension))
+    // With the area unknown the tube length is its estimate's.
+    if ((!in.areaUnknown && heldBelow(in.L, k::smallestDimension)) ||
+        heldBelow(in.Dplast, k::smallestDimension))
         return InputRefusal{"Nerálná konstrukční data! Zkontrolujte!", 16};
-    if (heldBelow(in.flowTube, smallestFlow) || heldBelow(in.flowShell, smallestFlow) ||
-        heldBelow(in.area, k::smallestArea))
+    if ((!in.flowTubeUnknown && heldBelow(in.flowTube, smallestFlow)) ||
+        (!in.flowShellUnknown && heldBelow(in.flowShell, smallestFlow)) ||
+        (!in.areaUnknown && heldBelow(in.area, k::smallestArea)))
         return InputRefusal{"Nerálná základní data! Zkontrolujte!", 16};
-    if ((in.TrubKap && heldBelow(in.Tplasti, in.Ttrubi)) || (in.PlastKap && heldBelow(in.Ttrubi, in.Tplasti)))
+    if (!in.dutyUnknown && !(in.duty > 0.0)) return InputRefusal{dutyNotPositiveText(in.duty), 16};
+    const bool inletsKnown = !in.TtrubiUnknown && !in.TplastiUnknown;
+    if (inletsKnown && ((in.TrubKap && heldBelow(in.Tplasti, in.Ttrubi)) ||
+                        (in.PlastKap && heldBelow(in.Ttrubi, in.Tplasti))))
         return InputRefusal{
             "Vstupní teplota kondenzovaného proudu musí být vyšší," + Crlf + "než kondenzačního!", 16};
     // The vapour, on whichever side it flows, enters at its dew point or above.
@@ -142,11 +154,7 @@ std::optional<InputRefusal> compositionRefusal(TARMST& m) {
     const double dew = condensingDew(m);
     // The pressure as its box shows it [MPa].
     const std::string pressure = tovi::displayText((r.shellCondenses ? m.Pl() : m.Tr()).P() / 1e6);
-    if (!boilingPointFound(dew))
-        return InputRefusal{std::string("Rosný bod par ") + where + " při tlaku " + pressure +
-                                " MPa nelze najít: při tomto tlaku páry nekondenzují (tlak je nad "
-                                "kritickým tlakem směsi).",
-                            48};
+    if (!boilingPointFound(dew)) return InputRefusal{dewNotFoundText(m), 48};
     const double coolantIn = r.shellCondenses ? m.Ttrubi : m.Tplasti;
     if (m.IPOM(StreamRoles::flag(r.coolantIn)) == 0 && heldBelow(dew, coolantIn)) {
         const auto [d, c] = temperatureTexts(dew, coolantIn);
@@ -155,6 +163,20 @@ std::optional<InputRefusal> compositionRefusal(TARMST& m) {
                             48};
     }
     return std::nullopt;
+}
+
+std::string dewNotFoundText(const TARMST& m) {
+    const StreamRoles r = StreamRoles::of(m);
+    TARMST& fields = const_cast<TARMST&>(m);
+    // The pressure as its box shows it [MPa].
+    const std::string pressure = tovi::displayText((r.shellCondenses ? fields.Pl() : fields.Tr()).P() / 1e6);
+    return std::string("Rosný bod par ") + side(!r.shellCondenses) + " při tlaku " + pressure +
+           " MPa nelze najít: při tomto tlaku páry nekondenzují (tlak je nad kritickým tlakem směsi).";
+}
+
+std::string dutyNotPositiveText(double watts) {
+    // 0 added: a duty of -0 reads as 0.
+    return "Převedené teplo " + platform::format(watts / 1000.0 + 0.0, "#0.0000") + " kW není kladné.";
 }
 
 double lowestMeltingPoint(const TARMST& m, bool tube) {
@@ -330,7 +352,7 @@ std::optional<std::string> designBreach(ProgramState& state, const platform::VAr
     if (heldBelow(flowShell, smallestFlow))
         return "Průtok v plášti " + number(flowShell, "kg/s") + " je menší než 0" +
                platform::format(smallestFlow, ".0000") + " kg/s.";
-    if (!(duty > 0.0)) return "Převedené teplo " + number(duty / 1000.0, "kW") + " není kladné.";
+    if (!(duty > 0.0)) return dutyNotPositiveText(duty);
     if (heldBelow(area, k::smallestArea))
         return "Teplosměnná plocha " + number(area, "m2") + " je menší než 0" +
                platform::format(k::smallestArea, ".00") + " m2.";
@@ -343,6 +365,18 @@ std::optional<std::string> designBreach(ProgramState& state, const platform::VAr
     // A count of baffles held: the length solved must hold it at a spacing a baffle can have.
     if (std::string baffles = baffleCountReason(L, m.dPrep, m.sT, m.sL); !baffles.empty()) return baffles;
 
+    // The condensing stream without a dew point at its pressure has no dew point to compare with.
+    if (!condensingDewFound(m)) return dewNotFoundText(m);
+    // A temperature below absolute zero or below its stream's lowest melting point is no stream's:
+    // the point is said to lie there, its value not quoted as a temperature of the stream.
+    for (const bool tube : {true, false}) {
+        const double melting = tube ? limits.meltingTube : limits.meltingShell;
+        for (const double t : tube ? std::array{x(3).toDouble(), x(5).toDouble()}
+                                   : std::array{x(4).toDouble(), x(6).toDouble()})
+            if (!(t + k::kelvinOffset > 0.0) || heldBelow(t, melting))
+                return std::string("Proud ") + side(tube) +
+                       " by měl teplotu pod nejnižším bodem tání svých složek.";
+    }
     // The conditions of the temperatures, on the values as shown and as they are.
     if (std::optional<std::string> b = temperatureBreach(limits, Ttrubi, Tplasti, Ttrubo, Tplasto)) return b;
     if (std::optional<std::string> b = temperatureBreach(

@@ -90,8 +90,12 @@ struct DesignInputs {
     float area = 0.0f;                      //!< [m2]
     float Ttrubi = 0.0f, Tplasti = 0.0f;    //!< inlets [°C]
     double dewTube = 0.0, dewShell = 0.0;   //!< dew points of the streams [°C]
+    double duty = 0.0;                      //!< [W]
     //! The inlets are unknowns: their fields hold estimates, which the solve moves.
     bool TtrubiUnknown = false, TplastiUnknown = false;
+    //! The flows, the duty and the area (with it the tube length) are unknowns: their fields hold
+    //! estimates, which the solve moves into the physical region.
+    bool flowTubeUnknown = false, flowShellUnknown = false, dutyUnknown = false, areaUnknown = false;
 
     //! The inputs as the model's fields hold them.
     MORVMODEL_EXPORT static DesignInputs of(const TARMST& m);
@@ -105,10 +109,11 @@ struct InputRefusal {
 
 //! The checks the calculation makes of its inputs before it solves, in their order: one medium
 //! must be gaseous, the tube length and shell diameter at least 0.05 m, the flows at least
-//! 0.0003 kg/s and the area 0.02 m2, the condensed (liquid) stream entering no warmer than the
-//! condensing one, and the vapour, in the shell or in the tubes, entering at or above its dew
-//! point where its inlet is known (an estimate below it the solve moves up), the message naming
-//! both. The first check failed, or nothing.
+//! 0.0003 kg/s and the area 0.02 m2, the duty above 0 (`dutyNotPositiveText`), the condensed
+//! (liquid) stream entering no warmer than the condensing one, and the vapour, in the shell or in
+//! the tubes, entering at or above its dew point, the message naming both. Only known quantities
+//! are checked: an unknown's field holds an estimate, which the solve moves into the physical
+//! region (the tube length is the area's). The first check failed, or nothing.
 MORVMODEL_EXPORT std::optional<InputRefusal> inputRefusal(const DesignInputs& in);
 
 //! The check of the streams' compositions before a solve, in this order: a composition entered in
@@ -117,6 +122,15 @@ MORVMODEL_EXPORT std::optional<InputRefusal> inputRefusal(const DesignInputs& in
 //! that pressure, said with the pressure), and, where the coolant's inlet is known, a dew point
 //! above it (else the vapour cannot condense, said with both temperatures). Nothing when they pass.
 MORVMODEL_EXPORT std::optional<InputRefusal> compositionRefusal(TARMST& m);
+
+//! Why the condensing stream, the one `StreamRoles::of` names, has no dew point: "Rosný bod par v
+//! trubkách při tlaku 5.0000 MPa nelze najít: při tomto tlaku páry nekondenzují (tlak je nad
+//! kritickým tlakem směsi)." with its pressure as its box shows it.
+MORVMODEL_EXPORT std::string dewNotFoundText(const TARMST& m);
+
+//! Why a duty of `watts` [W] is no duty of a design: "Převedené teplo 0.0000 kW není kladné." (kW
+//! with four decimals and the regional separator, never "-0.0000").
+MORVMODEL_EXPORT std::string dutyNotPositiveText(double watts);
 
 //! The lowest melting point among the components of a stream's mixture [°C]; minus infinity for
 //! a mixture with no component.

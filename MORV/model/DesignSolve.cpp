@@ -191,8 +191,13 @@ DesignSolveResult designSolve(ProgramState& state, DesignSolveKind kind,
         }
         searchSolution(state, f, start, startState, limits, result, error, calculation);
     }
-    quiet.reset();
     const bool converged = result.converged();
+    // A search that found nothing from estimates whose coolant cannot condense the vapour says
+    // what coolant those estimates would need.
+    if (calculation && !converged && !result.impossible && result.unfixed.empty())
+        result.estimatedCoolantFlow = estimatedCoolantShortfall(m, limits, start);
+    quiet.reset();
+    result.iterationLimit = state.MaxIter;
 
     // The residuals of the point written back, which the search evaluated last.
     if (calculation && !converged)

@@ -166,6 +166,12 @@ struct DesignSolveResult {
     std::optional<ImpossibleBalance> impossible;
     //! No point of the search could be evaluated: the error's source and description.
     std::string evaluationError;
+    //! (Calculation) The search found nothing, and the coolant of the estimates takes up less than
+    //! the vapour gives condensing (`estimatedCoolantShortfall`): the coolant's flow those estimates
+    //! would need [kg/s].
+    std::optional<double> estimatedCoolantFlow;
+    //! The iteration limit of each Newton solve (`MaxIter`); `iterations` may count several solves.
+    int32_t iterationLimit = 0;
 
     //! The solve found a solution: its equations hold at the point written back.
     bool converged() const {

@@ -76,6 +76,11 @@ enum class HeldShortfall {
     CoolantAtBoiling,  //!< the coolant would have to leave at or above its bubble point
     CoolantShort,      //!< the coolant takes up less heat than the vapour gives at the least
     KnownTemperatures, //!< the known temperatures alone break a condition of a design
+    //! the coolant would have to enter below the lowest melting point of its components
+    CoolantAtMelting,
+    //! a stream whose flow and both temperatures are known gives a heat other than the duty or than
+    //! the other stream can take or give
+    FixedHeat,
 };
 
 //! A step's outcome. A step that moved can still have met a physical bound of the condensing

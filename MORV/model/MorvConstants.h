@@ -177,6 +177,8 @@ inline constexpr double heldInletRange = 500.0;
 //! A calculation's design whose largest residual lies above this share of the bound is solved
 //! once more with a finer tolerance.
 inline constexpr double comfortable = 0.5;
+//! Steps from estimates close to a design towards the design nearest to them at most.
+inline constexpr int nearerSteps = 3;
 //! Bisections of the way from the estimates to a design.
 inline constexpr int wayBisections = 8;
 //! Two designs are the same when their unknowns differ by no more than this [K, -].
@@ -193,9 +195,16 @@ inline constexpr double finerTolerance = 0.1;
 //! a part of its value [-].
 inline constexpr double fixedTemperature = 1.0;
 inline constexpr double fixedShare = 1e-2;
-//! A band from the Newton method's differences beyond this part of what is named is read again
-//! from differences read settled [-].
-inline constexpr double settledBandsFrom = 0.3;
+//! The step of a difference at a design where nothing says how far an unknown may move, as a
+//! part of its largest step (1 K or 1 % of its value), and the smallest part of that step a
+//! difference takes [-].
+inline constexpr double bandStepShare = 0.1;
+//! Points along the way the equations leave the loosest unknown of a design are read from this
+//! many times its band, doubling, up to the last [-]; the two other unknowns are re-solved at
+//! each by this many chord steps.
+inline constexpr double bandProbeFrom = 2.0;
+inline constexpr double bandProbeReach = 16.0;
+inline constexpr int bandChordSteps = 2;
 //! A band beyond these says that the equations do not fix the unknown at all [K, -].
 inline constexpr double unfixedTemperature = 1000.0;
 inline constexpr double unfixedShare = 10.0;

@@ -1,15 +1,16 @@
 #include "MORV/model/SolutionSearch.h"
 
+#include "MORV/model/DesignBands.h"
 #include "MORV/model/DesignConditions.h"
 #include "MORV/model/HeldCoefficients.h"
 #include "MORV/model/ModelBalance.h"
 #include "MORV/model/MorvConstants.h"
+#include "MORV/model/ReadingSnapshot.h"
 #include "RalvoC1/numeric/Ralvo.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -27,24 +28,6 @@ double largestShare(const Residuals& F, const VArray& x) {
         worst = std::max(worst, std::fabs(v));
     return worst / std::fabs(k::dutyScale * x(7).toDouble());
 }
-
-//! The fields of the exchanger model and of the condensation model as a reading left them, to be
-//! put back after evaluations elsewhere.
-class ModelSnapshot {
-public:
-    ModelSnapshot(TARMST& m, TARMMORV& condenser)
-        : m_m(m), m_condenser(condenser), m_exchanger(m.fieldCopy()), m_kept(condenser.fieldCopy()) {}
-    void restore() const {
-        m_m.restoreFields(*m_exchanger);
-        m_condenser.restoreFields(*m_kept);
-    }
-
-private:
-    TARMST& m_m;
-    TARMMORV& m_condenser;
-    std::unique_ptr<TARMST> m_exchanger;
-    std::unique_ptr<TARMMORV> m_kept;
-};
 
 //! The Jacobians a Newton solve of the recorded residuals reads, the last of them noted when the
 //! solve ends, whichever way it ends.
@@ -423,7 +406,7 @@ public:
         if (ends.empty()) return std::nullopt;
 
         // The model as the accepted reading left it, for when nothing shorter is found.
-        const ModelSnapshot reading(m_m, condenser);
+        const ReadingSnapshot reading(m_m, condenser);
         double best = accepted;
         for (double step : ends) {
             const double top = step * (1.0 - k::belowStep);
@@ -483,7 +466,7 @@ public:
         : m_state(state), m_f(f), m_m(state.Vymenik()), m_condenser(state.Kondenzator()), m_x(state.VektorX),
           m_estimates(start), m_start(start), m_startState(startState), m_result(result),
           m_firstError(std::move(firstError)), m_preferEstimates(preferEstimates), m_limits(limits),
-          m_reader(state, f, m_limits) {
+          m_reader(state, f, m_limits), m_bands(state, f, m_limits.bound) {
         m_result.bound = m_limits.bound;
     }
 
@@ -961,8 +944,6 @@ private:
 
     // ---- Helpers -----------------------------------------------------------------------------
 
-    using Matrix3 = std::array<std::array<double, 3>, 3>;
-
     //! The vector at the estimates and the coefficients as the first Newton solve started from
     //! them: a try from the estimates starts from its own state, not from what a try before left.
     void fromEstimates() {
@@ -976,8 +957,7 @@ private:
 
     bool unknown(int32_t i) const { return m_m.IPOM(StreamRoles::flag(i)) == 1; }
 
-    //! Positions 3 to 6 of the vector are temperatures [°C]: compared in K, not as a share.
-    static bool isTemperature(int32_t i) { return i >= 3 && i <= 6; }
+    static bool isTemperature(int32_t i) { return isTemperaturePosition(i); }
 
     //! The steps of an iteration of the search: its own limit, and no more than the iteration
     //! limit of the design solve, which bounds every iteration of it.
@@ -1065,7 +1045,12 @@ private:
                 settled = shorter->F;
             }
         const VArray design = m_x;
-        if (m_preferEstimates) nameLooseUnknowns(settled);
+        if (m_preferEstimates)
+            m_bands.name(settled, m_result, m_estimates, [this]() -> std::optional<double> {
+                Reading at;
+                if (!holds(std::nullopt, at)) return std::nullopt;
+                return largest(at.F);
+            });
         // The claim read on where its reading started from coefficients far from settled (a try
         // from the estimates' start values) and may still move by more than it shows.
         const double unsettled = *std::max_element(drift.begin(), drift.end());
@@ -1170,53 +1155,6 @@ private:
         return solved && holds(lastOfNewton(), r) && accept(r, true);
     }
 
-    //! The Newton method in the unknowns at positions(1..n) alone, for all three equations (a
-    //! least-squares solve where n is 2), its iterates kept inside the physical region.
-    bool solveInside(VArray& positions, int16_t n) {
-        m_f.keepInside([this](VArray& v) { intoRegion(v); });
-        bool solved = false;
-        m_f.newSolve();
-        m_f.watch(true);
-        try {
-            Variant ID;
-            JacobianNote note(m_f, positions);
-            m_result.iterations =
-                m_result.iterations +
-                ralvo::Ralvo::app().Newton(m_f, Variant(k::equations), Variant(n), Variant(k::mainQuantities),
-                                           m_x, positions, m_state.VektorZ, ID, Variant(m_result.control.Eps),
-                                           m_result.control.ALAM, Variant(m_state.MaxIter), std::nullopt,
-                                           note.sink());
-            solved = true;
-        } catch (const platform::RunTimeError&) {
-            keepError();
-        } catch (const RecordingResiduals::Stalled&) {
-        }
-        m_f.watch(false);
-        m_f.keepInside({});
-        return solved;
-    }
-
-    //! How far the unknown at position held may move from the design in the vector while the
-    //! other unknowns follow it and the residuals stay within the bound: a temperature in K,
-    //! another quantity as a fraction of its value; infinite where they follow it exactly.
-    double heldBand(int32_t held, VArray& positions, int16_t n) {
-        const bool temperature = isTemperature(held);
-        const double value = m_x(held).toDouble();
-        const double step = temperature ? k::heldBandTemperature : k::heldBandShare * std::fabs(value);
-        const double at = largest(m_f.at(m_x));
-        m_x(held) = Variant(value + step);
-        if (!solveInside(positions, n)) return 0.0;
-        double moved = infinite;
-        try {
-            moved = largest(m_f.at(m_x));
-        } catch (const platform::RunTimeError&) {
-            return 0.0;
-        }
-        const double rise = moved - at;
-        const double band = rise > 0.0 ? step * (m_result.bound - at) / rise : infinite;
-        return temperature ? band : band / std::fabs(value);
-    }
-
     //! After an accepted Newton point, with the estimates close to a design but not one: the
     //! point nearest the estimates on the way to it whose residuals hold, bisected on the share
     //! of the way.
@@ -1228,28 +1166,38 @@ private:
     }
 
     //! With estimates close to a design, the design in the vector, read as r, found far from them:
-    //! the smallest step from the estimates that the derivatives there say brings every residual
-    //! well within the bound (a step damped until it is no longer than it needs be, in kelvins and
-    //! parts of each unknown), where the equations hardly fix the way along them and the search
-    //! leapt to another design. True with that design in the vector and r its reading, where it
-    //! holds and lies nearer the estimates.
+    //! the smallest steps from the estimates that the derivatives there say bring every residual
+    //! well within the bound (each step damped until it is no longer than it needs be, in kelvins
+    //! and parts of each unknown, from the residuals read settled where it starts), where the
+    //! equations hardly fix the way along them and the search leapt to another design. True with
+    //! that design in the vector and r its reading, where it holds and lies nearer the estimates.
     bool nearerFromEstimates(Reading& r) {
         if (m_followingEstimates || !m_preferEstimates || !startMayHold() || sameDesign(m_x, m_start))
             return false;
         m_followingEstimates = true;
         const VArray found = m_x;
-        const ModelSnapshot reading(m_m, m_condenser);
+        const ReadingSnapshot reading(m_m, m_condenser);
         const std::array<int32_t, 3> at = unknownPositions();
         bool nearer = false;
         Reading near;
         fromEstimates();
         if (m_reader.test(std::nullopt, &near) != Verdict::Open)
-            if (const std::optional<Matrix3> J = differenceJacobian(at))
-                if (const std::optional<std::array<double, 3>> step = smallestStep(*J, near.F, at)) {
+            if (const std::optional<DesignBands::Differences> d =
+                    m_bands.differences(at, m_bands.defaultSteps(at))) {
+                std::optional<Residuals> F = d->base;
+                for (int n = 0; n < k::nearerSteps && F; ++n) {
+                    const std::optional<std::array<double, 3>> step =
+                        smallestStep(d->J, *F, at, m_x, m_reader.bound());
+                    if (!step) break;
                     for (size_t j = 0; j < 3; ++j)
-                        m_x(at[j]) = Variant(m_start(at[j]).toDouble() + (*step)[j]);
-                    nearer = holds(std::nullopt, near) && distance(m_x, m_start) < distance(found, m_start);
+                        m_x(at[j]) = Variant(m_x(at[j]).toDouble() + (*step)[j]);
+                    if (holds(std::nullopt, near)) {
+                        nearer = distance(m_x, m_start) < distance(found, m_start);
+                        break;
+                    }
+                    F = settledHere();
                 }
+            }
         m_followingEstimates = false;
         if (nearer) {
             r = near;
@@ -1260,91 +1208,18 @@ private:
         return false;
     }
 
-    //! The step of the unknowns at positions at, from the vector where the residuals are F and their
-    //! derivatives J, that the derivatives say brings every residual within half the bound,
-    //! damped as far as that allows: (J'J + mu) d = -J'F in kelvins and parts of each value, mu
-    //! the largest that does. Nothing where no damping does.
-    std::optional<std::array<double, 3>> smallestStep(const Matrix3& J, const Residuals& F,
-                                                      const std::array<int32_t, 3>& at) const {
-        std::array<double, 3> unit{};
-        Matrix3 Js = J;
-        for (size_t j = 0; j < 3; ++j) {
-            unit[j] = isTemperature(at[j]) ? 1.0 : std::max(std::fabs(m_x(at[j]).toDouble()), 1e-12);
-            for (size_t e = 0; e < 3; ++e)
-                Js[e][j] *= unit[j];
+    //! The residuals at the vector read until the coefficients have settled; nothing where the
+    //! model cannot be evaluated there.
+    std::optional<Residuals> settledHere() {
+        m_f.settle(RecordingResiduals::Settle::Iterates);
+        std::optional<Residuals> F;
+        try {
+            F = m_f.at(m_x);
+        } catch (const platform::RunTimeError&) {
+            keepError();
         }
-        const double target = 0.5 * m_reader.bound();
-        const auto stepOf = [&](double mu) -> std::optional<std::array<double, 3>> {
-            Matrix3 A{};
-            std::array<double, 3> g{};
-            for (size_t i = 0; i < 3; ++i) {
-                for (size_t j = 0; j < 3; ++j)
-                    for (size_t e = 0; e < 3; ++e)
-                        A[i][j] += Js[e][i] * Js[e][j];
-                A[i][i] += mu;
-                for (size_t e = 0; e < 3; ++e)
-                    g[i] += Js[e][i] * F[e];
-            }
-            // A is symmetric and positive definite: solved by its Cholesky factors.
-            Matrix3 L{};
-            for (size_t i = 0; i < 3; ++i)
-                for (size_t j = 0; j <= i; ++j) {
-                    double sum = A[i][j];
-                    for (size_t k2 = 0; k2 < j; ++k2)
-                        sum -= L[i][k2] * L[j][k2];
-                    if (i == j) {
-                        if (!(sum > 0.0)) return std::nullopt;
-                        L[i][i] = std::sqrt(sum);
-                    } else {
-                        L[i][j] = sum / L[j][j];
-                    }
-                }
-            std::array<double, 3> y{}, d{};
-            for (size_t i = 0; i < 3; ++i) {
-                double sum = -g[i];
-                for (size_t k2 = 0; k2 < i; ++k2)
-                    sum -= L[i][k2] * y[k2];
-                y[i] = sum / L[i][i];
-            }
-            for (size_t i = 3; i-- > 0;) {
-                double sum = y[i];
-                for (size_t k2 = i + 1; k2 < 3; ++k2)
-                    sum -= L[k2][i] * d[k2];
-                d[i] = sum / L[i][i];
-            }
-            return d;
-        };
-        const auto reaches = [&](const std::array<double, 3>& d) {
-            for (size_t e = 0; e < 3; ++e) {
-                double predicted = F[e];
-                for (size_t j = 0; j < 3; ++j)
-                    predicted += Js[e][j] * d[j];
-                if (!(std::fabs(predicted) <= target)) return false;
-            }
-            return true;
-        };
-        double scale = 0.0;
-        for (const auto& row : Js)
-            for (double v : row)
-                scale = std::max(scale, v * v);
-        if (!(scale > 0.0)) return std::nullopt;
-        // The least damping first: where even it falls short, no step does.
-        double lo = 1e-10 * scale, hi = 1e6 * scale;
-        std::optional<std::array<double, 3>> best = stepOf(lo);
-        if (!best || !reaches(*best)) return std::nullopt;
-        for (int n = 0; n < 40; ++n) {
-            const double mu = std::sqrt(lo * hi);
-            const std::optional<std::array<double, 3>> d = stepOf(mu);
-            if (d && reaches(*d)) {
-                best = d;
-                lo = mu;
-            } else {
-                hi = mu;
-            }
-        }
-        for (size_t j = 0; j < 3; ++j)
-            (*best)[j] *= unit[j];
-        return best;
+        m_f.settle(RecordingResiduals::Settle::None);
+        return F;
     }
 
     //! How far the unknowns of a lie from those of b: the largest of their differences, a
@@ -1380,198 +1255,8 @@ private:
         return found.has_value();
     }
 
-    //! A calculation's design names every unknown that the equations fix no better than to 1 K or
-    //! 1 %, with how far it may move while the residuals change by no more than the bound: the
-    //! bound times the row of the inverse derivatives in the unknowns. The derivatives are the last
-    //! Jacobian of the Newton method where it was read near the design, else differences at the
-    //! design itself. An unknown that no equation fixes (the derivatives singular along it, or a
-    //! band beyond any physical range) is said so and kept at its estimate where the design holds
-    //! there too. The vector and the model end at the design.
-    void nameLooseUnknowns(const Residuals& settled) {
-        const std::array<int32_t, 3> at = unknownPositions();
-        const VArray design = m_x;
-        // The Newton method's last derivatives where they lie near; the derivatives read settled at the
-        // design where they lack or where they leave an unknown looser than a tenth of what is named:
-        // the coefficients lag a reading behind in the Newton method's differences, which may make
-        // the equations look firmer than they are.
-        std::optional<Matrix3> J = jacobianNear(m_f.lastJacobian(), design, at);
-        std::array<double, 3> bands{};
-        if (J) bands = bandsFrom(*J, at, design);
-        bool nearNamed = false;
-        for (size_t j = 0; j < 3; ++j)
-            nearNamed = nearNamed || loose(at[j], bands[j], design, k::settledBandsFrom);
-        if (!J || nearNamed) {
-            if (const std::optional<Matrix3> derivatives = differenceJacobian(at, settled)) {
-                J = derivatives;
-                bands = bandsFrom(*J, at, design);
-            }
-        }
-        if (!J) return;
-        m_result.bands.clear();
-        for (size_t j = 0; j < 3; ++j) {
-            const double value = std::fabs(design(at[j]).toDouble());
-            m_result.bands.push_back(
-                {StreamRoles::flag(at[j]), isTemperature(at[j]) ? bands[j] : bands[j] / value, false});
-            nameIfLoose(at[j], bands[j], design);
-        }
-        keepUnfixedAtEstimates();
-    }
-
-    //! How far each unknown may move [its unit] while the residuals, whose derivatives in the
-    //! unknowns are J, change by no more than the bound: the bound times the row of the inverse;
-    //! infinite along a direction J leaves free.
-    std::array<double, 3> bandsFrom(const Matrix3& J, const std::array<int32_t, 3>& at,
-                                    const VArray& point) const {
-        const double b = m_reader.bound();
-        std::array<double, 3> bands{};
-        if (const std::optional<Matrix3> inverse = inverted(J)) {
-            for (size_t j = 0; j < 3; ++j)
-                for (size_t e = 0; e < 3; ++e)
-                    bands[j] += b * std::fabs((*inverse)[j][e]);
-            return bands;
-        }
-        // The free direction in kelvins and in parts of each other unknown's value, so that the
-        // unknowns compare alike whatever their units.
-        Matrix3 scaled = J;
-        for (size_t j = 0; j < 3; ++j) {
-            const double unit = isTemperature(at[j]) ? 1.0 : std::fabs(point(at[j]).toDouble());
-            for (size_t e = 0; e < 3; ++e)
-                scaled[e][j] *= unit > 0.0 ? unit : 1.0;
-        }
-        const std::array<double, 3> free = nullDirection(scaled);
-        double largest = 0.0;
-        for (double v : free)
-            largest = std::max(largest, std::fabs(v));
-        for (size_t j = 0; j < 3; ++j)
-            bands[j] = std::fabs(free[j]) > 1e-3 * largest ? infinite : 0.0;
-        return bands;
-    }
-
-    //! A Jacobian of the Newton method, where its base lies near the point: each unknown within
-    //! 1 K or 2 %.
-    static std::optional<Matrix3> jacobianNear(const std::optional<RecordingResiduals::Jacobian>& J,
-                                               const VArray& point, const std::array<int32_t, 3>& at) {
-        if (!J) return std::nullopt;
-        for (int32_t i : at) {
-            const double d = std::fabs(J->base[size_t(i)] - point(i).toDouble());
-            // The tube length may lie a step of the model away: the shortest design below the
-            // Newton method's (`Search::shortest`, down to two thirds of it).
-            const double near =
-                isTemperature(i) ? 1.0 : (i == 8 ? 0.5 : 0.02) * std::fabs(point(i).toDouble());
-            if (!(d <= near)) return std::nullopt;
-        }
-        return J->dF;
-    }
-
-    //! Forward differences of the residuals at the design in the vector, as the Newton method takes
-    //! them (a step of 1 % of an unknown, at least 1e-4); the model as the design's reading left it
-    //! afterwards. Nothing where the model cannot be evaluated.
-    std::optional<Matrix3> differenceJacobian(const std::array<int32_t, 3>& at,
-                                              const std::optional<Residuals>& settledHere = std::nullopt) {
-        const VArray design = m_x;
-        // The model as the design's reading left it, put back afterwards.
-        const ModelSnapshot reading(m_m, m_condenser);
-        Matrix3 J{};
-        bool evaluated = true;
-        // Each reading settled: the derivatives the equations have once the coefficients follow.
-        m_f.settle(RecordingResiduals::Settle::Iterates);
-        try {
-            const Residuals base = settledHere ? *settledHere : m_f.at(m_x);
-            for (size_t j = 0; j < 3; ++j) {
-                const double x = design(at[j]).toDouble();
-                const double h = std::max(0.01 * std::fabs(x), 1e-4);
-                m_x(at[j]) = Variant(x + h);
-                const Residuals moved = m_f.at(m_x);
-                m_x(at[j]) = design(at[j]);
-                for (size_t e = 0; e < 3; ++e)
-                    J[e][j] = (moved[e] - base[e]) / h;
-            }
-        } catch (const platform::RunTimeError&) {
-            evaluated = false;
-        }
-        m_f.settle(RecordingResiduals::Settle::None);
-        m_x = design;
-        reading.restore();
-        if (!evaluated) return std::nullopt;
-        return J;
-    }
-
-    //! A direction along which the derivatives J do not change the residuals: the cross product of
-    //! the two rows that span the most.
-    static std::array<double, 3> nullDirection(const Matrix3& J) {
-        const auto cross = [](const std::array<double, 3>& a, const std::array<double, 3>& b) {
-            return std::array<double, 3>{a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2],
-                                         a[0] * b[1] - a[1] * b[0]};
-        };
-        std::array<double, 3> best{};
-        double bestNorm = -1.0;
-        for (size_t a = 0; a < 3; ++a)
-            for (size_t c = a + 1; c < 3; ++c) {
-                const std::array<double, 3> v = cross(J[a], J[c]);
-                const double norm = std::hypot(v[0], v[1], v[2]);
-                if (norm > bestNorm) bestNorm = norm, best = v;
-            }
-        if (bestNorm > 0.0) return best;
-        // Rows all along one line (or zero): every unknown that no row holds is free.
-        std::array<double, 3> free{};
-        for (size_t j = 0; j < 3; ++j)
-            free[j] = J[0][j] == 0.0 && J[1][j] == 0.0 && J[2][j] == 0.0 ? 1.0 : 0.0;
-        return free;
-    }
-
-    //! Each named unknown that the equations do not fix at all goes back to its estimate, where
-    //! the design holds there too; the model ends read at the design kept.
-    void keepUnfixedAtEstimates() {
-        for (UnfixedUnknown& u : m_result.unfixed) {
-            if (std::isfinite(u.band)) continue;
-            const int32_t i = u.index + 1;
-            if (m_x(i).toDouble() == m_estimates(i).toDouble()) {
-                u.kept = true;
-                continue;
-            }
-            const VArray design = m_x;
-            const ModelSnapshot reading(m_m, m_condenser);
-            m_x(i) = m_estimates(i);
-            Reading r;
-            if (holds(std::nullopt, r)) {
-                u.kept = true;
-                m_result.residual = largest(r.F);
-                continue;
-            }
-            m_x = design;
-            reading.restore();
-        }
-    }
-
-    //! The unknown at position i of the design may move by more than share times what is named:
-    //! band [its unit] above that part of 1 K or 1 % of its value.
-    bool loose(int32_t i, double band, const VArray& design, double share = 1.0) const {
-        const double value = std::fabs(design(i).toDouble());
-        return isTemperature(i) ? band > share * k::fixedTemperature : band > share * k::fixedShare * value;
-    }
-
-    void nameIfLoose(int32_t i, double band, const VArray& design) {
-        const bool temperature = isTemperature(i);
-        const double value = std::fabs(design(i).toDouble());
-        if (!loose(i, band, design)) return;
-        double named = temperature ? band : band / value;
-        // A band beyond any physical range says that the equations do not fix the unknown.
-        if (!(named <= (temperature ? k::unfixedTemperature : k::unfixedShare))) named = infinite;
-        for (UnfixedUnknown& u : m_result.unfixed)
-            if (u.index == StreamRoles::flag(i)) {
-                u.band = std::max(u.band, named);
-                return;
-            }
-        m_result.unfixed.push_back({StreamRoles::flag(i), named, false});
-    }
-
     //! The positions of the three unknowns in the vector, in the order of the solve.
-    std::array<int32_t, 3> unknownPositions() const {
-        std::array<int32_t, 3> at{};
-        for (int32_t kk = 1; kk <= k::equations; ++kk)
-            at[size_t(kk - 1)] = m_state.Nezname(kk).toLong();
-        return at;
-    }
+    std::array<int32_t, 3> unknownPositions() const { return solvedPositions(m_state); }
 
     //! The derivatives of the three equations in the unknowns at the positions at.
     static Matrix3 columns(const HeldJacobian& J, const std::array<int32_t, 3>& at) {
@@ -1580,30 +1265,6 @@ private:
             for (size_t j = 0; j < 3; ++j)
                 A[e][j] = J[e][size_t(at[j])];
         return A;
-    }
-
-    //! The inverse of a 3 x 3 matrix; nothing where it is singular to working precision.
-    static std::optional<Matrix3> inverted(const Matrix3& a) {
-        const double c00 = a[1][1] * a[2][2] - a[1][2] * a[2][1];
-        const double c01 = a[1][2] * a[2][0] - a[1][0] * a[2][2];
-        const double c02 = a[1][0] * a[2][1] - a[1][1] * a[2][0];
-        const double det = a[0][0] * c00 + a[0][1] * c01 + a[0][2] * c02;
-        double scale = 0.0;
-        for (const auto& row : a)
-            for (double v : row)
-                scale = std::max(scale, std::fabs(v));
-        if (!(std::fabs(det) > 1e-12 * scale * scale * scale)) return std::nullopt;
-        Matrix3 inv{};
-        inv[0][0] = c00 / det;
-        inv[1][0] = c01 / det;
-        inv[2][0] = c02 / det;
-        inv[0][1] = (a[0][2] * a[2][1] - a[0][1] * a[2][2]) / det;
-        inv[1][1] = (a[0][0] * a[2][2] - a[0][2] * a[2][0]) / det;
-        inv[2][1] = (a[0][1] * a[2][0] - a[0][0] * a[2][1]) / det;
-        inv[0][2] = (a[0][1] * a[1][2] - a[0][2] * a[1][1]) / det;
-        inv[1][2] = (a[0][2] * a[1][0] - a[0][0] * a[1][2]) / det;
-        inv[2][2] = (a[0][0] * a[1][1] - a[0][1] * a[1][0]) / det;
-        return inv;
     }
 
     //! The unknowns of point lie within 0.05 % (a temperature within 0.05 K) of those of other.
@@ -1649,13 +1310,7 @@ private:
     //! Newton solve stopped at.
     void singularUnknowns() {
         m_x = m_returned;
-        const std::array<int32_t, 3> at = unknownPositions();
-        std::optional<Matrix3> J = jacobianNear(m_firstJacobian, m_returned, at);
-        if (!J) J = differenceJacobian(at);
-        if (!J) return;
-        const std::array<double, 3> bands = bandsFrom(*J, at, m_x);
-        for (size_t j = 0; j < 3; ++j)
-            nameIfLoose(at[j], bands[j], m_x);
+        m_bands.nameSingular(m_firstJacobian, m_result.unfixed);
     }
 
     static inline const Variant convergedID{int16_t{0}};
@@ -1677,6 +1332,7 @@ private:
     //! The limits of the model; the top of the model's validity for the vapour's inlet once read.
     DesignLimits m_limits;
     Search m_reader;
+    DesignBands m_bands;
 
     //! The point the Newton method returned; it holds its equations but is no physical design;
     //! it stopped at a singular step.

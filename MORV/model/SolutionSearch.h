@@ -35,7 +35,7 @@
 //! sides.
 //!
 //! A design names every unknown that the equations fix no better than 1 K or 1 %, with its band
-//! from the derivatives of the Newton method's last Jacobian near it (`nameLooseUnknowns`).
+//! (`DesignBands`, DesignBands.h).
 //!
 //! With the area unknown, inputs can have two exact designs a baffle apart. The search always
 //! gives the one with the shortest tube length: below an accepted length, down to two thirds

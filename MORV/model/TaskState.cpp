@@ -105,6 +105,7 @@ void TaskState::finish(const DesignSolveResult& result, TaskInputs read) {
     else
         m_outcome = TaskOutcome::NoSolution;
     m_iterations = result.iterations;
+    m_iterationLimit = result.iterationLimit;
     m_read = std::move(read);
 }
 
@@ -131,7 +132,14 @@ bool TaskState::calculated(const TaskInputsNow& now) const {
 
 std::string TaskState::status(const TaskInputsNow& now) const {
     if (solved() && now() != m_read) return uncalculated;
-    const std::string iterations = platform::numberText(m_iterations.toDouble());
+    // A solve stopped at its limit did as many iterations as the limit; the iterations of several
+    // solves above it are said as more than it.
+    const double n = m_iterations.toDouble();
+    const bool beyond = m_iterationLimit > 0 && n > m_iterationLimit;
+    const std::string iterations = !beyond ? platform::numberText(n)
+                                   : m_outcome == TaskOutcome::IterationLimit
+                                       ? platform::numberText(m_iterationLimit)
+                                       : " víc než" + platform::numberText(m_iterationLimit);
     switch (m_outcome) {
     case TaskOutcome::None:
         return "";

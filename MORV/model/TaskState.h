@@ -102,7 +102,9 @@ public:
     //! calculation that stopped or failed, and after a solve whose inputs the window still
     //! holds "Řešení nenalezeno!" when it found no point where the equations hold (never an
     //! iteration count), else the iteration count with "  iterací", "  it. DIVERGENCE!" or
-    //! "  it. SINGULARITA!".
+    //! "  it. SINGULARITA!". A count is never above the iteration limit of the solve: at the limit
+    //! the limit itself (" 100  it. DIVERGENCE!"), a count of several solves above it as " víc než
+    //! 100".
     std::string status(const TaskInputsNow& now) const;
     //! Why an analysis may not start from the calculation: "Nejprve musí být proveden základní
     //! výpočet!" and, on a line of its own, why: that no task was calculated yet, that the task
@@ -117,6 +119,7 @@ private:
 
     TaskOutcome m_outcome = TaskOutcome::None;
     platform::Variant m_iterations;
+    int32_t m_iterationLimit = 0; //!< of the solve; 0 for none
     TaskInputs m_read;
 };
 

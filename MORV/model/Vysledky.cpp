@@ -169,6 +169,14 @@ std::string percent(double fraction) {
     return platform::format(100.0 * fraction, "#0.000");
 }
 
+//! The largest residual of a point as a share of its duty: "největší reziduum <r> % tepla"; a share
+//! that is no number (the point's duty 0, a residual not finite) is said in words.
+std::string largestResidualText(double fraction) {
+    if (!std::isfinite(fraction))
+        return "největší reziduum nelze vyjádřit v % tepla (převedené teplo je nulové)";
+    return "největší reziduum " + percent(fraction) + " % tepla";
+}
+
 std::string kilowatts(double W) {
     return platform::format(W / 1000.0, "#0.00") + " kW";
 }
@@ -217,15 +225,29 @@ std::string impossibleText(const ImpossibleBalance& b) {
         return "Chladivo odvede pod " + top + " nejvýše " + kilowatts(b.limit) +
                ", méně než převedené teplo " + kilowatts(b.duty) + ".";
     }
+    case HeldShortfall::CoolantAtMelting:
+        if (quoted)
+            return "Chladivo by převedené teplo " + kilowatts(b.duty) + " odvedlo jen při vstupu při " +
+                   reached + ", pod nejnižším bodem tání svých složek " + bound +
+                   "; vstupující při něm odvede nejvýše " + kilowatts(b.limit) + ".";
+        return "Chladivo odvede i při vstupu na nejnižším bodu tání svých složek " + bound + " nejvýše " +
+               kilowatts(b.limit) + ", méně než převedené teplo " + kilowatts(b.duty) + ".";
     case HeldShortfall::CoolantNotHeated:
         return "Chladivo vstupuje při " + bound + " a vystupuje při " + reached + ": neohřívá se.";
     case HeldShortfall::ColdEnd:
-        if (!b.ofCoolant)
+        if (!b.ofCoolant) {
+            // The coldest the condensate may leave: the coolant's inlet, or where that is unknown the
+            // lowest melting point of the coolant's components or, higher, of its own.
+            using Cold = ImpossibleBalance::ColdBound;
+            const std::string coldest =
+                b.coldBound == Cold::CoolantInlet     ? "na vstupní teplotu chladiva " + bound + coldEnd
+                : b.coldBound == Cold::CoolantMelting ? "na nejnižší bod tání chladiva " + bound + coldEnd
+                                                      : "na nejnižší bod tání svých složek " + bound + ".";
             return (b.dutyUnknown ? "Teplo " + kilowatts(b.duty) + ", které chladivo odvede nejméně,"
                                   : "Převedené teplo " + kilowatts(b.duty)) +
                    " je větší než teplo " + kilowatts(b.limit) +
-                   ", které páry odevzdají i s kondenzátem ochlazeným na vstupní teplotu chladiva " + bound +
-                   coldEnd;
+                   ", které páry odevzdají i s kondenzátem ochlazeným " + coldest;
+        }
         if (quoted)
             return "Chladivo by muselo vstupovat při " + reached + ", tepleji, než vystupuje kondenzát při " +
                    bound + coldEnd;
@@ -241,6 +263,8 @@ std::string impossibleText(const ImpossibleBalance& b) {
                " a kondenzací; chladiva je potřeba nejméně " + platform::format(b.requiredFlow, "#0.0000") +
                " kg/s.";
     case HeldShortfall::KnownTemperatures:
+    case HeldShortfall::NotPositive:
+    case HeldShortfall::FixedHeat:
         return b.text;
     default:
         break;
@@ -267,6 +291,39 @@ std::string unfixedText(const DesignSolveResult& result) {
     return lines;
 }
 
+namespace {
+
+//! Why a search found no design, in lines ended by CR LF: the condition that the last point tried
+//! where the equations hold breaks, or the largest residual of the last point against the bound.
+std::string searchEndText(const DesignSolveResult& result) {
+    if (!result.breach.empty())
+        return "Výpočet nenašel fyzikálně možné řešení rovnic výměníku; v posledním zkoušeném bodě, kde "
+               "rovnice "
+               "platí:" +
+               Crlf + result.breach + Crlf;
+    if (!std::isfinite(result.residual))
+        return "Výpočet nenašel řešení rovnic výměníku; v posledním bodě je " +
+               largestResidualText(result.residual) + "." + Crlf;
+    const auto [residual, bound] = numbersApart(100.0 * result.residual, 100.0 * result.bound);
+    if (result.residual > result.bound)
+        return "Výpočet nenašel řešení rovnic výměníku; v posledním bodě je největší reziduum " + residual +
+               " % tepla" + Crlf + "(řešení je splňuje do " + bound + " %)." + Crlf;
+    // A reading within the bound that is no solution: read again until the coefficients settle, the
+    // residuals lay beyond it.
+    return "Výpočet nenašel řešení rovnic výměníku: žádný zkoušený bod je nesplňuje při ustálených" + Crlf +
+           "koeficientech přestupu tepla; v posledním bodě je největší reziduum " + residual +
+           " % tepla (řešení " + "je splňuje do " + bound + " %)." + Crlf;
+}
+
+//! The line of a search that found nothing from estimates whose coolant is short, "" otherwise.
+std::string estimatedCoolantText(const DesignSolveResult& result) {
+    if (!result.estimatedCoolantFlow || !std::isfinite(*result.estimatedCoolantFlow)) return {};
+    return "Chladivo v odhadech nestačí na zkondenzování par: pro dané odhady je ho potřeba min. " +
+           platform::format(*result.estimatedCoolantFlow, "#0.0000") + " kg/s." + Crlf;
+}
+
+} // namespace
+
 std::string noSolutionText(const DesignSolveResult& result) {
     if (result.converged()) return {};
     if (result.step) {
@@ -288,17 +345,9 @@ std::string noSolutionText(const DesignSolveResult& result) {
                unfixedText(result) + "Zvolte jinou neznámou." + Crlf;
     if (result.unsettled)
         return "Výpočet nenašel řešení: rezidua rovnic se při opakovaném čtení neustálila" + Crlf +
-               "(koeficienty přestupu tepla kolísají); v posledním bodě je největší reziduum " +
-               percent(result.residual) + " % tepla." + Crlf;
-    if (!result.breach.empty())
-        return "Výpočet nenašel fyzikálně možné řešení rovnic výměníku; hledání skončilo v bodě, kde" + Crlf +
-               result.breach + Crlf;
-    if (result.residual > result.bound) {
-        const auto [residual, bound] = numbersApart(100.0 * result.residual, 100.0 * result.bound);
-        return "Výpočet nenašel řešení rovnic výměníku; v posledním bodě je největší reziduum " + residual +
-               " % tepla" + Crlf + "(řešení je splňuje do " + bound + " %)." + Crlf;
-    }
-    return "Výpočet nenašel řešení rovnic výměníku." + Crlf;
+               "(koeficienty přestupu tepla kolísají); v posledním bodě je " +
+               largestResidualText(result.residual) + "." + Crlf;
+    return searchEndText(result) + estimatedCoolantText(result);
 }
 
 std::string analysisPointLine(const DesignSolveResult& result) {
@@ -311,14 +360,16 @@ std::string analysisPointLine(const DesignSolveResult& result) {
         return "Následující řádek výpočtu nemá fyzikálně možné řešení: " +
                impossibleText(*result.impossible) + Crlf;
     if (!result.breach.empty())
-        return "Následující řádek výpočtu: fyzikálně možné řešení nenalezeno, hledání skončilo v bodě: " +
+        return "Následující řádek výpočtu: fyzikálně možné řešení nenalezeno, v posledním zkoušeném bodě: " +
                result.breach + Crlf;
     if (!result.evaluationError.empty())
         return "Následující řádek výpočtu: model nelze vyhodnotit v žádném zkoušeném bodě (" +
                result.evaluationError + "):" + Crlf;
     if (result.ID == platform::Variant(int16_t{0}))
-        return "Následující řádek výpočtu nesplňuje rovnice, reziduum " + percent(result.residual) +
-               " % tepla:" + Crlf;
+        return "Následující řádek výpočtu nesplňuje rovnice, " +
+               (std::isfinite(result.residual) ? "reziduum " + percent(result.residual) + " % tepla"
+                                               : largestResidualText(result.residual)) +
+               ":" + Crlf;
     return "Následující řádek výpočtu nekonveroval! ID= " + platform::format(result.ID.toDouble(), "0") +
            ":" + Crlf;
 }

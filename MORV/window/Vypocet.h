@@ -123,6 +123,12 @@ MORVWINDOW_EXPORT void showCalculationError(const platform::RunTimeError& e);
 //! "Konstrukční" whose values lie orders of magnitude beyond any apparatus, each by its place and
 //! text.
 MORVWINDOW_EXPORT std::string unevaluableText(const frmHE& w, const platform::RunTimeError& e);
+//! The values the window holds that the property library cannot evaluate, as the model holds them
+//! after the transfer: "Zadané hodnoty nelze předat knihovně vlastností:" and, each on a line of its
+//! own under its heading, the boxes whose values lie orders of magnitude beyond any apparatus
+//! ("<place>: <text>") and the temperatures of a liquid stream above the lowest critical
+//! temperature of its components, with that temperature and the component; "" when none.
+MORVWINDOW_EXPORT std::string beyondLibraryText(const frmHE& w);
 
 //! Sets the text colour of a box.
 MORVWINDOW_EXPORT void setTextColour(QLineEdit& box, const QColor& colour);

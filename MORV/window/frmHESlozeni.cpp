@@ -100,6 +100,9 @@ void frmHE::cmdSloz_Click() {
     m_state.task.transferred();
     showTaskState();
     const bool missing = basicDataMissing();
+    // Values the property library cannot evaluate are named before it computes the properties of
+    // an entered composition.
+    if (unreadable.empty()) unreadable = beyondLibraryText(*this);
     if (missing || !unreadable.empty()) {
         std::string text = unreadable;
         if (missing)

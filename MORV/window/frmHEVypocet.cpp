@@ -30,7 +30,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include <array>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -182,25 +184,74 @@ void showError(const platform::RunTimeError& e) {
 
 } // namespace
 
-std::string unevaluableText(const frmHE& w, const platform::RunTimeError& e) {
-    std::string text =
-        "Výpočet nelze provést: model nelze při zadaných hodnotách vyhodnotit (" + e.description() + ").";
-    // The values that no apparatus reaches, by orders of magnitude: where the model's numbers
-    // run beyond what they hold.
-    constexpr double beyondAnyApparatus = 1e15;
+namespace {
+
+//! The boxes of "Základní" (with the pressures) and "Konstrukční" whose values lie orders of
+//! magnitude beyond any apparatus, where the model's numbers run beyond what they hold: a line
+//! each, CR LF and "<place>: <text>".
+std::string beyondAnyApparatus(const frmHE& w) {
+    constexpr double beyond = 1e15;
     tovi::Tovi& units = const_cast<frmHE&>(w).state().Prevodnik();
     std::string named;
     const auto check = [&](const QLineEdit& box, BoxQuantity quantity) {
         const BoxReading r = readBox(box, quantity, units);
-        if (r.read() && std::fabs(r.value) > beyondAnyApparatus)
+        // A number past what the box reads back lies beyond too.
+        if ((r.read() && std::fabs(r.value) > beyond) || r.refusal == Refusal::OutOfRange)
             named += Crlf + boxPlace(w, box) + ": " + visibleText(box.text().toStdString());
     };
     for (size_t i = 0; i < w.txtPar.size(); ++i)
         check(*w.txtPar[i], mainQuantityBox(static_cast<int>(i)));
+    check(*w.txtPtr, pressureBox);
+    check(*w.txtPpl, pressureBox);
     for (size_t i = 0; i < w.txtPark.size(); ++i)
         check(*w.txtPark[i], constructionBox(static_cast<int>(i)));
-    if (!named.empty()) text += Crlf + "Hodnoty řádově mimo rozsah aparátu:" + named;
+    return named;
+}
+
+} // namespace
+
+std::string unevaluableText(const frmHE& w, const platform::RunTimeError& e) {
+    std::string text =
+        "Výpočet nelze provést: model nelze při zadaných hodnotách vyhodnotit (" + e.description() + ").";
+    if (const std::string named = beyondAnyApparatus(w); !named.empty())
+        text += Crlf + "Hodnoty řádově mimo rozsah aparátu:" + named;
     return text;
+}
+
+std::string beyondLibraryText(const frmHE& w) {
+    std::string text;
+    if (const std::string named = beyondAnyApparatus(w); !named.empty())
+        text += Crlf + "Hodnoty řádově mimo rozsah aparátu:" + named;
+    // A liquid above the critical temperature of a component: the library has no liquid there.
+    TARMST& m = const_cast<frmHE&>(w).state().Vymenik();
+    std::string hot;
+    for (const bool tube : {true, false}) {
+        if (!(tube ? m.TrubKap : m.PlastKap)) continue;
+        kwelar::Smes& s = (tube ? m.Tr() : m.Pl()).S();
+        double critical = std::numeric_limits<double>::infinity();
+        std::string component;
+        for (int16_t i = 1; i <= s.Nsloz().toInteger(); ++i) {
+            const platform::Variant t = s.TkriC(i);
+            if (t.type() == platform::VarType::Double && t.toDouble() < critical) {
+                critical = t.toDouble();
+                component = QString::fromStdString(s.Nazev(i)).trimmed().toStdString();
+            }
+        }
+        if (!std::isfinite(critical)) continue;
+        const std::array<std::pair<size_t, double>, 2> temperatures =
+            tube ? std::array{std::pair{size_t{2}, double(m.Ttrubi)}, std::pair{size_t{4}, double(m.Ttrubo)}}
+                 : std::array{std::pair{size_t{3}, double(m.Tplasti)},
+                              std::pair{size_t{5}, double(m.Tplasto)}};
+        for (const auto& [box, t] : temperatures)
+            if (heldBelow(critical, t))
+                hot += Crlf + boxPlace(w, *w.txtPar[box]) + ": " +
+                       visibleText(w.txtPar[box]->text().toStdString()) + " °C, nad kritickou teplotou " +
+                       temperatureTexts(critical, critical).first + " složky " + component +
+                       " kapalného proudu";
+    }
+    if (!hot.empty()) text += Crlf + "Teploty, při nichž knihovna vlastností nemá kapalinu:" + hot;
+    if (text.empty()) return {};
+    return "Zadané hodnoty nelze předat knihovně vlastností:" + text;
 }
 
 void showCalculationError(const platform::RunTimeError& e) {
@@ -274,6 +325,9 @@ void frmHE::cmdVypoc_Click() {
             showError(e);
         return;
     }
+
+    // Values the property library cannot evaluate, by name, before it is asked anything.
+    if (const std::string beyond = beyondLibraryText(*this); !beyond.empty()) return refuse(beyond, 48);
 
     TARMST& m = st.Vymenik();
     // The dew points of the streams at the pressures just read: the checks below, the solve and
@@ -372,24 +426,6 @@ void frmHE::cmdVypoc_Click() {
     // Stopped before the solve (the shell's Reynolds number, too little cooling water): nothing of
     // the starting state is a result, and nothing was solved.
     if (result.status != DesignSolveStatus::Solved) return;
-    // A solve that found no design from estimates short of cooling water: the user may see its
-    // result or stop, as before the solve. Where a design exists, nothing is asked.
-    if (!result.converged() && !result.impossible) {
-        platform::VArray estimates(0, k::lastVariable);
-        for (int16_t i = 1; i <= k::lastVariable; ++i)
-            estimates(i) = m.xx(i);
-        if (const std::optional<double> water =
-                estimatedCoolantShortfall(m, DesignLimits::of(st), estimates)) {
-            end();
-            if (platform::msgBox("Množství chladící vody nestačí na zkondenzování!" + Crlf +
-                                     "Pro daný odhad potřebujete min. " +
-                                     platform::format(*water, "#0.0000") + " kg/s vody" + Crlf +
-                                     "Pokračovat přesto ve výpočtu?",
-                                 308, "MORV - odhady") != platform::answer::Yes)
-                return;
-            bar.setVisible(true);
-        }
-    }
     bar.setValue(25);
 
     // The solution (or the last iterate) in the window.
@@ -439,8 +475,11 @@ void frmHE::cmdVypoc_Click() {
     if (st.task.outcome() == TaskOutcome::IterationLimit) {
         const double sum = std::abs(st.Rezidua(1).toDouble()) + std::abs(st.Rezidua(2).toDouble()) +
                            std::abs(st.Rezidua(3).toDouble());
+        // The limit with the residuals, and why the search found nothing after it.
+        const std::string why = noSolutionText(result);
         platform::msgBox("Překročen max.počet iterací " + platform::numberText(st.MaxIter) + Crlf +
-                             "Suma Abs reziduí = " + st.Prevodnik().RoundX(sum).toString(),
+                             "Suma Abs reziduí = " + st.Prevodnik().RoundX(sum).toString() + Crlf +
+                             why.substr(0, why.size() - Crlf.size()),
                          64, "MORV");
     }
     if (st.task.outcome() == TaskOutcome::NoSolution ||

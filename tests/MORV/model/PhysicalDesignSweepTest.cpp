@@ -88,8 +88,10 @@ struct Condensing {
     std::array<double, 3> fractions;
 };
 
-// Numbers of data/substances/substances.tsv.
-const std::array<Condensing, 14> condensingStreams = {{
+// Numbers of data/substances/substances.tsv. The last ones condense only at the pressures of
+// industrial condensers (`ordinaryStreams` are drawn at every pressure).
+constexpr int ordinaryStreams = 14;
+const std::array<Condensing, 15> condensingStreams = {{
     {"methanol", {23, 0, 0}, {1, 0, 0}},
     {"ethanol", {24, 0, 0}, {1, 0, 0}},
     {"steam", {1, 0, 0}, {1, 0, 0}},
@@ -104,6 +106,7 @@ const std::array<Condensing, 14> condensingStreams = {{
     {"acetone-toluene 0.7", {28, 31, 0}, {0.7, 0.3, 0}},
     {"acetone-methanol-ethanol", {28, 23, 24}, {0.4, 0.35, 0.25}},
     {"benzene-toluene 0.5", {30, 31, 0}, {0.5, 0.5, 0}},
+    {"ammonia", {10, 0, 0}, {1, 0, 0}},
 }};
 
 //! What the condenser's operating point stresses.
@@ -153,7 +156,7 @@ std::vector<Configuration> configurations(int count, uint32_t seed) {
         Configuration c;
         c.index = i;
         c.vertical = pick(2) == 1;
-        c.condensing = pick(static_cast<int>(condensingStreams.size()));
+        c.condensing = pick(ordinaryStreams);
         c.pressure = pressures[pick(5)];
         c.inerts = inerts[pick(4)];
         c.method = static_cast<int16_t>(1 + pick(4));
@@ -182,6 +185,21 @@ std::vector<Configuration> configurations(int count, uint32_t seed) {
         c.heatFlux = uniform(5e3, 4e4);
         c.nearBubble = uniform(0.0, 1.5);
         c.estimateSeed = static_cast<uint32_t>(gen());
+        if (c.variant == Variant_::Plain) {
+            // Half the plain vapours at the pressures of industrial condensers, 1 to 4 MPa, fed at
+            // their dew point or superheated by up to 200 K, ammonia among them; drawn apart, so
+            // that the other condensers stay those the seed has always given.
+            std::mt19937 apart(c.estimateSeed ^ 0x5eed1234u);
+            const auto draw = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(apart); };
+            if (draw(2) == 1) {
+                const double industrial[] = {1e6, 2e6, 4e6};
+                c.pressure = industrial[draw(3)];
+                if (draw(4) == 0) c.condensing = ordinaryStreams;
+                c.superheat = draw(3) == 0
+                                  ? 0.0
+                                  : decimals(std::uniform_real_distribution<double>(10.0, 200.0)(apart), 1);
+            }
+        }
         if (c.variant == Variant_::NearBubble) {
             // A vapour well above the boiling point of the coolant.
             const int hot[] = {2, 4, 8, 10};
@@ -707,7 +725,8 @@ struct Tally {
     int named = 0;      //!< designs that name an unknown the equations hardly fix
     int missedMild = 0; //!< missed with mild estimates
     //! Found no design where the oracle's design, as the window shows its knowns, is none either: no
-    //! design the oracle knows is missed.
+    //! design the oracle knows is missed. Such a case passes no other gate, so there may be only a
+    //! few of them (`edgeAllowed`).
     int edge = 0;
     std::map<std::string, std::vector<std::string>> examples;
 
@@ -721,6 +740,9 @@ struct Tally {
             n += v;
         return n;
     }
+    //! At most one case in 1000 (and one in a smaller sweep) may end at the edge: more would let a
+    //! fault pass as the oracle's rounding.
+    int edgeAllowed() const { return (cases + 999) / 1000; }
     int breachCount() const {
         int n = 0;
         for (const auto& [k, v] : breaches)
@@ -742,8 +764,8 @@ struct Tally {
         s << "), lost again shown/exact " << lostAgainShown << "/" << lostAgainExact
           << ", moved again shown/exact " << movedAgainShown << "/" << movedAgainExact << ", not reproduced "
           << notReproduced << ", over-duty claimed " << overDutyClaimed << " of " << overDutyCases << ", "
-          << named << " designs naming an unknown, " << edge
-          << " without a design where the oracle's, as the window shows it, is none";
+          << named << " designs naming an unknown, " << edge << " (at most " << edgeAllowed()
+          << ") without a design where the oracle's, as the window shows it, is none";
         return s.str();
     }
 };
@@ -952,7 +974,49 @@ TEST_F(PhysicalDesignSweep, EveryDesignTheOracleKnowsIsFoundAndEveryClaimIsPhysi
     // the rough and the sample's ones may leave a few designs unfound.
     EXPECT_EQ(t.missedMild, 0) << t.summary();
     EXPECT_LE(t.missedCount(), t.cases / 500) << t.summary();
+    EXPECT_LE(t.edge, t.edgeAllowed()) << t.summary();
 }
+
+//! A case of a held-out sweep: the condenser of the seed and the choice of unknowns.
+struct HeldOutCase {
+    uint32_t seed;
+    int condenser;
+    morvtest::UnknownFlags choice;
+};
+
+void PrintTo(const HeldOutCase& c, std::ostream* os) {
+    *os << c.seed << ":" << c.condenser << ":" << c.choice[0] << c.choice[1] << c.choice[2];
+}
+
+class LooselyFixedDesign : public PhysicalDesignSweep, public ::testing::WithParamInterface<HeldOutCase> {};
+
+// Designs that the equations fix only loosely along one way, where a press from the design as the
+// window shows it once leapt along that way beyond the band the design named: a coolant warmed by
+// about a kelvin, whose flow follows its inlet as 1 / (outlet - inlet) so that the rate equation
+// curves within the band and meets zero again a third of a kelvin away; and a coolant whose level
+// the rate equation hardly fixes, with another design 20 K below. Each press, from the design as
+// shown, as it is and after a fresh load, keeps it within the band it named.
+TEST_P(LooselyFixedDesign, PressAgainStaysWithinTheBandNamed) {
+    boxes->allowUnscripted(true);
+    const HeldOutCase& h = GetParam();
+    const Configuration c = configurations(h.condenser + 1, h.seed)[size_t(h.condenser)];
+    const std::optional<MainQuantities> design = oracleDesign(c);
+    ASSERT_TRUE(design);
+    Tally t;
+    // The estimates the sweep gives the case.
+    const auto estimates =
+        static_cast<Estimates>((h.condenser + h.choice[0] + h.choice[1] + h.choice[2]) % 4);
+    sweepChoice(t, c, *design, h.choice, estimates);
+    EXPECT_EQ(t.found, 1) << t.summary();
+    EXPECT_EQ(t.breachCount(), 0) << t.summary();
+    EXPECT_EQ(t.lostAgainShown + t.lostAgainExact, 0) << t.summary();
+    EXPECT_EQ(t.movedAgainShown + t.movedAgainExact, 0) << t.summary();
+    EXPECT_EQ(t.notReproduced, 0) << t.summary();
+}
+
+INSTANTIATE_TEST_SUITE_P(HeldOutSweeps, LooselyFixedDesign,
+                         ::testing::Values(HeldOutCase{4243, 9, {0, 2, 5}}, HeldOutCase{2027, 199, {0, 2, 3}},
+                                           HeldOutCase{2027, 79, {2, 3, 4}}));
 
 //! A condition of the checker and a change of the oracle's design of a sample condenser that
 //! breaks it alone.

@@ -303,7 +303,8 @@ TEST_F(PhysicalDesign, BreachNamesTheConditionWithItsValues) {
         {4, 37.169, "Proud v plášti vstupuje při 37"},
         {3, 35.0, "Proud v trubkách vstupuje při 35"},
         {5, dew + 1.0, "Chladivo v trubkách vystupuje při "},
-        {3, -20.0, "Proud v trubkách má teplotu -20"},
+        // A point below a melting point is said to lie there, its temperature not quoted as a stream's.
+        {3, -20.0, "Proud v trubkách by měl teplotu pod nejnižším bodem tání svých složek."},
     };
     for (const Case& c : cases) {
         solved();

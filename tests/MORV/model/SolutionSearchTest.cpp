@@ -23,6 +23,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -585,9 +586,31 @@ TEST(SolutionSearchStep, NoSolutionIsSaidWithTheStepOrTheResidual) {
     EXPECT_EQ(morv::noSolutionText(r),
               "Výpočet nenašel řešení rovnic výměníku; v posledním bodě je největší reziduum 0.010004 % "
               "tepla\r\n(řešení je splňuje do 0.010000 %).\r\n");
-    // A residual within the bound is no reason.
+    // A reading within the bound that is no solution says why: read settled, no point held.
     r.residual = 0.2e-4;
-    EXPECT_EQ(morv::noSolutionText(r), "Výpočet nenašel řešení rovnic výměníku.\r\n");
+    EXPECT_EQ(morv::noSolutionText(r),
+              "Výpočet nenašel řešení rovnic výměníku: žádný zkoušený bod je nesplňuje při ustálených\r\n"
+              "koeficientech přestupu tepla; v posledním bodě je největší reziduum 0.002 % tepla (řešení je "
+              "splňuje do 0.010 %).\r\n");
+    // A share of a duty of 0 is no number: said in words, never an overflow.
+    for (const double share :
+         {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
+        r.residual = share;
+        EXPECT_EQ(morv::noSolutionText(r),
+                  "Výpočet nenašel řešení rovnic výměníku; v posledním bodě je největší "
+                  "reziduum nelze vyjádřit v % tepla (převedené teplo je nulové).\r\n");
+        EXPECT_EQ(morv::analysisPointLine(r),
+                  "Následující řádek výpočtu nesplňuje rovnice, největší reziduum nelze vyjádřit v % tepla "
+                  "(převedené teplo je nulové):\r\n");
+    }
+    // The estimates' coolant short: the flow they would need follows the reason.
+    r.residual = 3.2e-4;
+    r.estimatedCoolantFlow = 26.6288;
+    EXPECT_EQ(morv::noSolutionText(r),
+              "Výpočet nenašel řešení rovnic výměníku; v posledním bodě je největší reziduum 0.032 % "
+              "tepla\r\n(řešení je splňuje do 0.010 %).\r\nChladivo v odhadech nestačí na zkondenzování par: "
+              "pro dané odhady je ho potřeba min. 26.6288 kg/s.\r\n");
+    r.estimatedCoolantFlow.reset();
     r.residual = 3.2e-4;
     r.unsettled = true;
     EXPECT_EQ(morv::noSolutionText(r),
@@ -597,13 +620,13 @@ TEST(SolutionSearchStep, NoSolutionIsSaidWithTheStepOrTheResidual) {
     r.unsettled = false;
     // Where the search stopped, without claiming that no design exists.
     r.breach = "Vstupní teplota par v plášti 37.169 °C je pod rosným bodem 64.600 °C.";
-    EXPECT_EQ(morv::noSolutionText(r),
-              "Výpočet nenašel fyzikálně možné řešení rovnic výměníku; hledání skončilo v bodě, kde\r\n"
-              "Vstupní teplota par v plášti 37.169 °C je pod rosným bodem 64.600 °C.\r\n");
     EXPECT_EQ(
-        morv::analysisPointLine(r),
-        "Následující řádek výpočtu: fyzikálně možné řešení nenalezeno, hledání skončilo v bodě: Vstupní "
-        "teplota par v plášti 37.169 °C je pod rosným bodem 64.600 °C.\r\n");
+        morv::noSolutionText(r),
+        "Výpočet nenašel fyzikálně možné řešení rovnic výměníku; v posledním zkoušeném bodě, kde rovnice "
+        "platí:\r\nVstupní teplota par v plášti 37.169 °C je pod rosným bodem 64.600 °C.\r\n");
+    EXPECT_EQ(morv::analysisPointLine(r),
+              "Následující řádek výpočtu: fyzikálně možné řešení nenalezeno, v posledním zkoušeném bodě: "
+              "Vstupní teplota par v plášti 37.169 °C je pod rosným bodem 64.600 °C.\r\n");
     // A balance that shows that none exists.
     morv::ImpossibleBalance coldEnd;
     coldEnd.shortfall = morv::HeldShortfall::ColdEnd;

@@ -21,8 +21,10 @@ namespace {
 const std::string noCalculation = "Nejprve musí být proveden základní výpočet!";
 
 //! A solve's result as the design solve returns it.
-morv::DesignSolveResult solve(morv::DesignSolveStatus status, int16_t ID, int16_t iterations) {
+morv::DesignSolveResult solve(morv::DesignSolveStatus status, int16_t ID, int16_t iterations,
+                              int32_t limit = 0) {
     morv::DesignSolveResult r;
+    r.iterationLimit = limit;
     r.status = status;
     r.ID = platform::Variant(ID);
     r.iterations = platform::Variant(iterations);
@@ -108,6 +110,19 @@ INSTANTIATE_TEST_SUITE_P(
             [](TaskState& t) { t.finish(solve(morv::DesignSolveStatus::Solved, 1, 100), shown("20.000")); },
             TaskOutcome::IterationLimit, " 100  it. DIVERGENCE!",
             noCalculation + "\r\nPoslední výpočet nedospěl k řešení (100  it. DIVERGENCE!)."},
+        // A count is never above the limit of the solve: a solve stopped at its limit of 100 (its
+        // count one past it) did 100, and a design of several solves did more than 100.
+        EndCase{"IterationLimitCountedAsTheLimit",
+                [](TaskState& t) {
+                    t.finish(solve(morv::DesignSolveStatus::Solved, 1, 101, 100), shown("20.000"));
+                },
+                TaskOutcome::IterationLimit, " 100  it. DIVERGENCE!",
+                noCalculation + "\r\nPoslední výpočet nedospěl k řešení (100  it. DIVERGENCE!)."},
+        EndCase{"ConvergedAfterSeveralSolvesPastTheLimit",
+                [](TaskState& t) {
+                    t.finish(solve(morv::DesignSolveStatus::Solved, 0, 101, 100), shown("20.000"));
+                },
+                TaskOutcome::Converged, " víc než 100  iterací", ""},
         EndCase{"SingularStep",
                 [](TaskState& t) { t.finish(solve(morv::DesignSolveStatus::Solved, 2, 3), shown("20.000")); },
                 TaskOutcome::Singular, " 3  it. SINGULARITA!",

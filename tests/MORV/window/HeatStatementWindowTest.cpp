@@ -249,19 +249,16 @@ TEST_P(HeatStatements, OneDewPointOnEveryTab) {
 }
 
 // A flow or a tube length typed as the largest single-precision number, left without Enter: the
-// model's arithmetic cannot evaluate the task, and the message says so naming the box, with no
-// error box.
+// calculation refuses it before the solve naming the box, with no error box.
 TEST_P(HeatStatements, ValueBeyondAnyApparatusIsNamedNotAnErrorBox) {
     for (const char* name : {"txtPar_0", "txtPark_3"}) {
         SCOPED_TRACE(name);
         load();
         typeAndLeave(name, typed("3.4028235e38"));
         const std::vector<std::string> said = press();
-        EXPECT_EQ(status(), QStringLiteral("Nespočteno!"));
+        EXPECT_EQ(status(), QStringLiteral("Nespočteno"));
         ASSERT_EQ(said.size(), 1u) << joined(said);
-        EXPECT_EQ(said[0].rfind("Výpočet nelze provést: model nelze při zadaných hodnotách vyhodnotit", 0),
-                  0u)
-            << said[0];
+        EXPECT_EQ(said[0].rfind("Zadané hodnoty nelze předat knihovně vlastností:", 0), 0u) << said[0];
         const std::string place = name == std::string("txtPar_0")
                                       ? "Průtok (kg/s) - Trubkový prostor na listu 'Základní'"
                                       : "Délka trubek na listu 'Konstrukční'";
@@ -272,16 +269,19 @@ TEST_P(HeatStatements, ValueBeyondAnyApparatusIsNamedNotAnErrorBox) {
 }
 
 // The vapour's flow typed as the largest single-precision number with Enter, its inlet unknown: the
-// knowns admit no design, and the result boxes of the point shown, beyond what a box reads back,
-// are coloured out of range with no error box.
+// value is refused by name before the solve, with no error box.
 TEST_P(HeatStatements, ResultBeyondWhatABoxReadsIsNoErrorBox) {
     mark({0, 3, 7});
     enter("txtPar_6", "1111");
     enter("txtPar_1", "3.4028235e38");
     const std::vector<std::string> said = press();
-    EXPECT_EQ(status(), QString::fromUtf8(noSolution));
+    EXPECT_EQ(status(), QStringLiteral("Nespočteno"));
     ASSERT_EQ(said.size(), 1u) << joined(said);
-    EXPECT_EQ(said[0].rfind(impossible, 0), 0u) << said[0];
+    EXPECT_EQ(said[0].rfind("Zadané hodnoty nelze předat knihovně vlastností:\r\nHodnoty řádově mimo rozsah "
+                            "aparátu:\r\nPrůtok (kg/s) - Prostor pláště na listu 'Základní': ",
+                            0),
+              0u)
+        << said[0];
     expectNoLibraryOrErrorBox(said);
 }
 

@@ -143,9 +143,10 @@ const Choice choices[] = {
      "txtPar_2",
      "txtSl_8",
      // The rate equation fixes the coolant's inlet through the transfer units of the known area:
-     // the search finds no physical point and says where it stopped.
-     "Výpočet nenašel fyzikálně možné řešení rovnic výměníku; hledání skončilo v bodě, kde\r\nKondenzát v "
-     "trubkách vystupuje při -170."},
+     // the search finds no physical point and says so of the last point it tried, whose condensate
+     // would lie below its melting point: no temperature of it is quoted as the stream's.
+     "Výpočet nenašel fyzikálně možné řešení rovnic výměníku; v posledním zkoušeném bodě, kde rovnice "
+     "platí:\r\nProud v trubkách by měl teplotu pod nejnižším bodem tání svých složek"},
     {"vertical-calculated-both-inlets-area",
      morvtest::verticalTask,
      true,

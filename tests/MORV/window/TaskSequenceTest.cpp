@@ -553,20 +553,6 @@ TEST_P(TaskSequence, EveryStopBeforeTheSolveEndsAlike) {
              typeBack("txtPar_0")();
          },
          "Zadané množství chladící vody nestačí na zkondenzování!"},
-        // An estimate of the water far too little, and a search that finds nothing in its one
-        // iteration: the question, answered No.
-        {"too little water estimated, No to going on",
-         [&] {
-             program().MaxIter = 1;
-             typeOver("txtPar_0", typed("0.5"))();
-             boxes->clear();
-             boxes.answer(platform::answer::No);
-         },
-         [&] {
-             program().MaxIter = 100;
-             typeBack("txtPar_0")();
-         },
-         "Množství chladící vody nestačí na zkondenzování!", true},
     };
     for (const Stop& stop : stops) {
         load();

@@ -112,7 +112,7 @@ TEST_F(Analysis, RefusedWithoutAConvergedCalculationToStartFrom) {
              QTest::mouseClick(control<QPushButton>("cmdVypoc"), Qt::LeftButton);
              program().MaxIter = 100;
          },
-         "\r\nPoslední výpočet nedospěl k řešení (2  it. DIVERGENCE!)."},
+         "\r\nPoslední výpočet nedospěl k řešení (1  it. DIVERGENCE!)."},
     };
     for (const auto& c : cases) {
         c.before();

@@ -77,16 +77,13 @@ TEST_F(Calculation, NoBarAndNoEarlierResultBehindItsMessages) {
     ASSERT_TRUE(status().endsWith(QStringLiteral("  iterací"))) << status().toStdString();
     EXPECT_EQ(seen, std::vector<std::string>{" results"});
     // An estimate of the water far too little and a search that finds nothing in its one
-    // iteration: the question, with no bar and no result behind it.
+    // iteration: its message, with no bar and no result behind it.
     seen.clear();
-    const QString shown = box("txtTr_0")->text();
     iterationLimitOfOne();
     box("txtPar_0")->setText("0.5");
-    boxes.answer(platform::answer::No);
+    boxes.answer(platform::answer::Ok);
     calculate();
     EXPECT_EQ(seen, std::vector<std::string>{""});
-    // The answer No shows the window as it was.
-    EXPECT_EQ(box("txtTr_0")->text(), shown);
     EXPECT_FALSE(bar.isVisible());
 }
 
@@ -238,7 +235,12 @@ INSTANTIATE_TEST_SUITE_P(Driver, Refusals,
                                                      "Aspoň jedno médium musí být plynné!", 48},
                                              Refusal{
                                                  "ShortTubes",
-                                                 [](auto&, morv::frmHE& w) { text(w, "txtPark_3", "0.049"); },
+                                                 // The area known: the tube length is data.
+                                                 [](auto&, morv::frmHE& w) {
+                                                     text(w, "txtPark_3", "0.049");
+                                                     w.chkPar[7]->setChecked(false);
+                                                     w.chkPar[4]->setChecked(true);
+                                                 },
                                                  "Nerálná konstrukční data! Zkontrolujte!", 16},
                                              Refusal{
                                                  "TinyFlow",
@@ -476,33 +478,37 @@ TEST_F(Calculation, TaskOpenedFromAReadOnlyFolderIsOfferedForSavingInTheHomeFold
     EXPECT_TRUE(status().endsWith(QStringLiteral("  iterací"))) << status().toStdString();
 }
 
-// An estimate of the water short of the vapour's heat asks nothing where the calculation finds
-// the design: the question stands only beside a search that found none.
-TEST_F(Calculation, ShortEstimateOfWaterAsksOnlyWhereNoDesignIsFound) {
+// An estimate of the water short of the vapour's heat says nothing where the calculation finds
+// the design; a search that found none says, in its own message, what water the estimates would
+// need, and asks nothing after it has ended.
+TEST_F(Calculation, ShortEstimateOfWaterIsSaidOnlyWhereNoDesignIsFound) {
     box("txtPar_0")->setText("0.5");
     calculate();
     EXPECT_TRUE(boxes.boxes().empty()) << boxes.boxes()[0].text;
     EXPECT_TRUE(status().endsWith(QStringLiteral("  iterací"))) << status().toStdString();
     EXPECT_EQ(box("txtPar_0")->text(), "26.786");
 
-    // In one iteration nothing is found: the question, and No ends as a stop.
+    // In one iteration nothing is found: the reason with the flow the estimates would need.
     program().Vysledky.clear();
     iterationLimitOfOne();
     box("txtPar_0")->setText("0.5");
-    boxes.answer(platform::answer::No);
+    boxes.answer(platform::answer::Ok);
     calculate();
-    EXPECT_EQ(status(), QStringLiteral("Nespočteno!"));
-    EXPECT_EQ(box("txtPar_0")->text(), "0.5");
+    EXPECT_EQ(status(), QStringLiteral(" 1  it. DIVERGENCE!"));
+    // The estimate shown back, nothing tried a result.
+    EXPECT_EQ(box("txtPar_0")->text(), "0.50000");
     ASSERT_EQ(boxes.boxes().size(), 1u);
-    EXPECT_EQ(boxes.boxes()[0].title, "MORV - odhady");
-    EXPECT_EQ(boxes.boxes()[0].style, 308);
-    EXPECT_EQ(
-        boxes.boxes()[0].text.rfind("Množství chladící vody nestačí na zkondenzování!\r\nPro daný odhad "
-                                    "potřebujete min. ",
-                                    0),
-        0u);
+    EXPECT_EQ(boxes.boxes()[0].style, 64);
+    const std::string line = "\r\nChladivo v odhadech nestačí na zkondenzování par: pro dané odhady je ho "
+                             "potřeba min. ";
+    const size_t at = boxes.boxes()[0].text.find(line);
+    ASSERT_NE(at, std::string::npos) << boxes.boxes()[0].text;
+    // The sample's water, 26.57 kg/s, takes up its vapour's heat: the estimates need about as much.
+    const double needed = std::stod(boxes.boxes()[0].text.substr(at + line.size()));
+    EXPECT_GT(needed, 20.0);
+    EXPECT_LT(needed, 30.0);
+    EXPECT_EQ(boxes.boxes()[0].text.find("Pokračovat"), std::string::npos);
     EXPECT_FALSE(bar.isVisible());
-    EXPECT_EQ(program().Vysledky, "");
 }
 
 TEST_F(Calculation, InertsSetTheDampingAndTolerance) {
@@ -526,9 +532,14 @@ TEST_F(Calculation, IterationLimitShowsTheResidualsAndWritesNoReport) {
     calculate();
     // The count of a Newton solve past its limit of one against that limit, whatever the search
     // tried after it.
-    EXPECT_EQ(status(), QStringLiteral(" 2  it. DIVERGENCE!"));
+    EXPECT_EQ(status(), QStringLiteral(" 1  it. DIVERGENCE!"));
     ASSERT_EQ(boxes.boxes().size(), 1u);
     EXPECT_EQ(boxes.boxes()[0].text.rfind("Překročen max.počet iterací  1\r\nSuma Abs reziduí = ", 0), 0u);
+    // With why the search found nothing after the limit.
+    EXPECT_NE(boxes.boxes()[0].text.find("\r\nVýpočet nenašel řešení rovnic výměníku; v posledním bodě je "
+                                         "největší reziduum "),
+              std::string::npos)
+        << boxes.boxes()[0].text;
     EXPECT_EQ(boxes.boxes()[0].style, 64);
     EXPECT_EQ(bar.values(), (std::vector<int>{1, 10, 25, 50}));
     EXPECT_FALSE(bar.isVisible());
