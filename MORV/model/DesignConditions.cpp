@@ -2,14 +2,18 @@
 
 #include "KWELARdll/model/KwelarConstants.h"
 #include "MORV/model/Baffles.h"
+#include "MORV/model/HeatTransferCommon.h"
 #include "MORV/model/MorvConstants.h"
 #include "MORV/model/ProgramState.h"
+#include "MORV/model/QuietPropertyBoxes.h"
 #include "MORV/model/TARMMORV.h"
 #include "MORV/model/TARMST.h"
+#include "Platform/CodePage.h"
 #include "Platform/Conversions.h"
 #include "Platform/Format.h"
 #include "ToviC/NumberDisplay.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -155,6 +159,20 @@ std::optional<InputRefusal> compositionRefusal(TARMST& m) {
     // The pressure as its box shows it [MPa].
     const std::string pressure = tovi::displayText((r.shellCondenses ? m.Pl() : m.Tr()).P() / 1e6);
     if (!boilingPointFound(dew)) return InputRefusal{dewNotFoundText(m), 48};
+    // The model takes the condensate at the mean of the dew point and a known outlet: where the
+    // property library has no liquid of the stream there (above a component's critical
+    // temperature), no design can be computed.
+    if (m.IPOM(StreamRoles::flag(r.vapourOut)) == 0) {
+        const double out = r.shellCondenses ? m.Tplasto : m.Ttrubo;
+        const double condensing = heat::condensingTemperature(dew, std::min(out, dew), dew);
+        if (const std::optional<std::string> failed = condensateFailure(m, condensing)) {
+            const std::string t = temperatureTexts(condensing, condensing).first;
+            return InputRefusal{std::string("Kondenzát par ") + where + " při jeho střední teplotě " + t +
+                                    " (mezi rosným bodem a výstupem) knihovna vlastností nedá: " + *failed +
+                                    ".",
+                                48};
+        }
+    }
     const double coolantIn = r.shellCondenses ? m.Ttrubi : m.Tplasti;
     if (m.IPOM(StreamRoles::flag(r.coolantIn)) == 0 && heldBelow(dew, coolantIn)) {
         const auto [d, c] = temperatureTexts(dew, coolantIn);
@@ -203,6 +221,61 @@ double vapourHeatTop(const TARMST& m, bool tube) {
             top = std::min(top, static_cast<double>(to) - k::kelvinOffset);
     }
     return top;
+}
+
+std::optional<std::string> liquidFailure(TARMST& m, bool tube, double t) {
+    StreamProperties& props = (tube ? m.Tr() : m.Pl()).properties();
+    // A stream whose composition was not entered yet has no properties to give.
+    if (props.Nsloz().toLong() < 1) return std::nullopt;
+    const platform::VArray& x = m.compositionOf(tube);
+    const Variant T = heat::kelvin(t);
+    const QuietPropertyBoxes quiet(m);
+    try {
+        // The properties of the liquid the model takes, and its heat of vaporisation.
+        props.ROLW(T, x);
+        props.CPLW(T, x);
+        props.ETAL(T, x);
+        props.ALAL(T, x);
+        props.DHVW(T, x);
+    } catch (const platform::RunTimeError& e) {
+        return e.source().empty() ? e.description() : e.source();
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> condensateFailure(TARMST& m, double t) {
+    return liquidFailure(m, !StreamRoles::of(m).shellCondenses, t);
+}
+
+bool liquidEstimatesIntoRange(TARMST& m) {
+    bool moved = false;
+    const double dew = condensingDew(m);
+    // The condensate of an unknown outlet, taken at the mean of the dew point and the outlet,
+    // where the property library gives it: the outlet lowered in steps until it does.
+    const StreamRoles r = StreamRoles::of(m);
+    if (condensingDewFound(m) && m.IPOM(StreamRoles::flag(r.vapourOut)) == 1) {
+        Single& out = r.shellCondenses ? m.Tplasto : m.Ttrubo;
+        const double start = std::min<double>(out, dew);
+        for (double lowered = start; lowered > start - 200.0; lowered -= 5.0) {
+            if (!condensateFailure(m, heat::condensingTemperature(dew, lowered, dew))) {
+                if (lowered != start) out = lowered, moved = true;
+                break;
+            }
+        }
+    }
+    // An unknown temperature of a liquid coolant at or above the dew point, where no design has it.
+    for (const bool tube : {true, false}) {
+        if (!(tube ? m.TrubKap : m.PlastKap) || !condensingDewFound(m)) continue;
+        const std::array<std::pair<int16_t, Single*>, 2> temperatures =
+            tube ? std::array{std::pair{int16_t{2}, &m.Ttrubi}, std::pair{int16_t{4}, &m.Ttrubo}}
+                 : std::array{std::pair{int16_t{3}, &m.Tplasti}, std::pair{int16_t{5}, &m.Tplasto}};
+        for (const auto& [flag, field] : temperatures)
+            if (m.IPOM(flag) == 1 && !(static_cast<double>(*field) < dew - 1.0)) {
+                *field = dew - 1.0;
+                moved = true;
+            }
+    }
+    return moved;
 }
 
 std::string vapourTooHotText(const DesignLimits& limits, double vapourIn) {

@@ -120,7 +120,10 @@ MORVMODEL_EXPORT std::optional<InputRefusal> inputRefusal(const DesignInputs& in
 //! both streams ("Zkontrolujte, zda bylo zadáno a spočteno složení proudů!"), a dew point of the
 //! condensing stream that the property library finds at its pressure (else no condensation at
 //! that pressure, said with the pressure), and, where the coolant's inlet is known, a dew point
-//! above it (else the vapour cannot condense, said with both temperatures). Nothing when they pass.
+//! above it (else the vapour cannot condense, said with both temperatures), and, where the outlet
+//! of the condensing stream is known, a condensate the property library gives at the mean of the
+//! dew point and the outlet, where the model takes it (else said with that temperature and what
+//! the library cannot give). Nothing when they pass.
 MORVMODEL_EXPORT std::optional<InputRefusal> compositionRefusal(TARMST& m);
 
 //! Why the condensing stream, the one `StreamRoles::of` names, has no dew point: "Rosný bod par v
@@ -139,6 +142,18 @@ MORVMODEL_EXPORT double lowestMeltingPoint(const TARMST& m, bool tube);
 //! lowest upper end of the validity ranges of its components' correlations of the ideal gas's heat
 //! capacity [°C]; infinity for a mixture with no component or no range.
 MORVMODEL_EXPORT double vapourHeatTop(const TARMST& m, bool tube);
+//! What the property library cannot give of the tube's or the shell's stream as a liquid at t [°C]
+//! (its density, heat capacity, viscosity, conductivity, heat of vaporisation), as its error
+//! names it; nothing where it gives them all or the stream has no components yet. No box of the
+//! library is shown.
+MORVMODEL_EXPORT std::optional<std::string> liquidFailure(TARMST& m, bool tube, double t);
+//! The same of the condensing stream's condensate.
+MORVMODEL_EXPORT std::optional<std::string> condensateFailure(TARMST& m, double t);
+//! Moves the estimate of an unknown temperature of a liquid coolant at or above the condensing
+//! stream's dew point a kelvin below it, and the estimate of an unknown outlet of the condensing
+//! stream, in steps of 5 K, where the library has no condensate of it (`condensateFailure`): an
+//! estimate is no data, and the property library may have no liquid there. True when one moved.
+MORVMODEL_EXPORT bool liquidEstimatesIntoRange(TARMST& m);
 
 //! What the conditions of a design read of the model that a solve does not change: the types and
 //! roles of the streams, the condensing stream's dew point, the bubble point of a liquid coolant, the

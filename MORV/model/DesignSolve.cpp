@@ -131,6 +131,7 @@ DesignSolveResult designSolve(ProgramState& state, DesignSolveKind kind,
         }
         startCoefficients(m);
     }
+    liquidEstimatesIntoRange(m);
     vectorFromFields(m);
     // The property library's own boxes stay shut for the whole solve: a bubble or dew point it
     // finds at no temperature is said by the calculation's checks, a property an iterate asks for

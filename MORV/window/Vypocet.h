@@ -126,9 +126,11 @@ MORVWINDOW_EXPORT std::string unevaluableText(const frmHE& w, const platform::Ru
 //! The values the window holds that the property library cannot evaluate, as the model holds them
 //! after the transfer: "Zadané hodnoty nelze předat knihovně vlastností:" and, each on a line of its
 //! own under its heading, the boxes whose values lie orders of magnitude beyond any apparatus
-//! ("<place>: <text>") and the temperatures of a liquid stream above the lowest critical
-//! temperature of its components, with that temperature and the component; "" when none.
-MORVWINDOW_EXPORT std::string beyondLibraryText(const frmHE& w);
+//! ("<place>: <text>") and the temperatures of a liquid stream at which the library has no liquid
+//! of it (above a component's critical temperature), with what it cannot give; "" when none. The
+//! temperatures of unknowns count only with estimatesToo: a calculation moves such an estimate
+//! (`liquidEstimatesIntoRange`), the composition entry computes the properties at it.
+MORVWINDOW_EXPORT std::string beyondLibraryText(const frmHE& w, bool estimatesToo);
 
 //! Sets the text colour of a box.
 MORVWINDOW_EXPORT void setTextColour(QLineEdit& box, const QColor& colour);

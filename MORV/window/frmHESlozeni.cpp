@@ -102,7 +102,7 @@ void frmHE::cmdSloz_Click() {
     const bool missing = basicDataMissing();
     // Values the property library cannot evaluate are named before it computes the properties of
     // an entered composition.
-    if (unreadable.empty()) unreadable = beyondLibraryText(*this);
+    if (unreadable.empty()) unreadable = beyondLibraryText(*this, true);
     if (missing || !unreadable.empty()) {
         std::string text = unreadable;
         if (missing)

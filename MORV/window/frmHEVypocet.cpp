@@ -218,36 +218,27 @@ std::string unevaluableText(const frmHE& w, const platform::RunTimeError& e) {
     return text;
 }
 
-std::string beyondLibraryText(const frmHE& w) {
+std::string beyondLibraryText(const frmHE& w, bool estimatesToo) {
     std::string text;
     if (const std::string named = beyondAnyApparatus(w); !named.empty())
         text += Crlf + "Hodnoty řádově mimo rozsah aparátu:" + named;
-    // A liquid above the critical temperature of a component: the library has no liquid there.
+    // A liquid where the library has none (above the critical temperature of a component). The
+    // estimate of an unknown is no data to the calculation, which moves it
+    // (`liquidEstimatesIntoRange`); the composition entry computes the properties at it.
     TARMST& m = const_cast<frmHE&>(w).state().Vymenik();
     std::string hot;
     for (const bool tube : {true, false}) {
         if (!(tube ? m.TrubKap : m.PlastKap)) continue;
-        kwelar::Smes& s = (tube ? m.Tr() : m.Pl()).S();
-        double critical = std::numeric_limits<double>::infinity();
-        std::string component;
-        for (int16_t i = 1; i <= s.Nsloz().toInteger(); ++i) {
-            const platform::Variant t = s.TkriC(i);
-            if (t.type() == platform::VarType::Double && t.toDouble() < critical) {
-                critical = t.toDouble();
-                component = QString::fromStdString(s.Nazev(i)).trimmed().toStdString();
-            }
-        }
-        if (!std::isfinite(critical)) continue;
         const std::array<std::pair<size_t, double>, 2> temperatures =
             tube ? std::array{std::pair{size_t{2}, double(m.Ttrubi)}, std::pair{size_t{4}, double(m.Ttrubo)}}
                  : std::array{std::pair{size_t{3}, double(m.Tplasti)},
                               std::pair{size_t{5}, double(m.Tplasto)}};
-        for (const auto& [box, t] : temperatures)
-            if (heldBelow(critical, t))
+        for (const auto& [box, t] : temperatures) {
+            if (!estimatesToo && m.IPOM(static_cast<int16_t>(box)) == 1) continue;
+            if (const std::optional<std::string> failed = liquidFailure(m, tube, t))
                 hot += Crlf + boxPlace(w, *w.txtPar[box]) + ": " +
-                       visibleText(w.txtPar[box]->text().toStdString()) + " °C, nad kritickou teplotou " +
-                       temperatureTexts(critical, critical).first + " složky " + component +
-                       " kapalného proudu";
+                       visibleText(w.txtPar[box]->text().toStdString()) + " °C (" + *failed + ")";
+        }
     }
     if (!hot.empty()) text += Crlf + "Teploty, při nichž knihovna vlastností nemá kapalinu:" + hot;
     if (text.empty()) return {};
@@ -327,7 +318,8 @@ void frmHE::cmdVypoc_Click() {
     }
 
     // Values the property library cannot evaluate, by name, before it is asked anything.
-    if (const std::string beyond = beyondLibraryText(*this); !beyond.empty()) return refuse(beyond, 48);
+    if (const std::string beyond = beyondLibraryText(*this, false); !beyond.empty())
+        return refuse(beyond, 48);
 
     TARMST& m = st.Vymenik();
     // The dew points of the streams at the pressures just read: the checks below, the solve and
@@ -340,13 +332,14 @@ void frmHE::cmdVypoc_Click() {
     if (m.IPOM(7) == 0)
         if (const std::string reason = baffleCountReason(m.L, m.dPrep, m.sT, m.sL); !reason.empty())
             return refuse(reason, 16);
-    try {
-        if (m.IPOM(8) == 0 &&
-            platform::chk::div(platform::chk::div(m.Q, static_cast<double>(m.Tplasto - m.Ttrubi)), 600.0) >
-                static_cast<double>(m.Plocha))
+    // A rough check of the area: Q / (shell outlet - tube inlet) / 600 W/m2/K. Where the two
+    // temperatures meet or cross, the check has no difference to divide by and warns of nothing:
+    // the conditions of the temperatures name that case.
+    if (m.IPOM(8) == 0) {
+        const double difference = static_cast<double>(m.Tplasto) - static_cast<double>(m.Ttrubi);
+        const double needed = difference > 0.0 ? static_cast<double>(m.Q) / difference / 600.0 : 0.0;
+        if (std::isfinite(needed) && needed > static_cast<double>(m.Plocha))
             refuse("Pro zadané podmínky patrně nedostatečná plocha!", 48);
-    } catch (const platform::RunTimeError& e) {
-        showError(e);
     }
 
     if (!unknownsChosenRightly(m))

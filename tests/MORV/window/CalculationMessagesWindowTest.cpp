@@ -235,11 +235,11 @@ TEST_P(CalculationMessages, ValueBeyondThePropertyLibraryIsRefusedByName) {
         {"txtPar_4", "1000", "cmdVypoc",
          "Teploty, při nichž knihovna vlastností nemá kapalinu:\r\nVýstupní teplota (°C) - Trubkový prostor "
          "na "
-         "listu 'Základní': 1000.00 °C, nad kritickou teplotou "},
+         "listu 'Základní': 1000.00 °C (KWELAR - "},
         {"txtPar_2", "1000", "cmdSloz",
          "Teploty, při nichž knihovna vlastností nemá kapalinu:\r\nVstupní teplota (°C) - Trubkový prostor "
          "na "
-         "listu 'Základní': 1000.00 °C, nad kritickou teplotou "},
+         "listu 'Základní': 1000.00 °C (KWELAR - "},
         {"txtPar_1", "1e20", "cmdSloz",
          "Hodnoty řádově mimo rozsah aparátu:\r\nPrůtok (kg/s) - Prostor pláště na listu 'Základní': "},
         {"txtPar_1", "1e20", "cmdVypoc",

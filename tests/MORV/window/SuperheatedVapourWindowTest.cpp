@@ -167,6 +167,39 @@ TEST_P(SuperheatedVapour, InletBeyondTheLibrarysHeatCapacityIsRefusedByName) {
     }
 }
 
+// A benzene-toluene vapour at 4 MPa condensing from its dew point to 3 K below it: the model
+// takes its condensate above benzene's critical temperature, where the property library has no
+// liquid of it: refused by name, with what the library cannot give, before the solve. An unknown's estimate
+// above the water's critical temperature is no data: the calculation moves it and finds the design.
+TEST_P(SuperheatedVapour, CondensateBeyondTheLibraryIsRefusedAndAnEstimateIsMoved) {
+    loadVapour({{30, "Benzene", 0.5}, {31, "Toluene", 0.5}}, 4e6);
+    enterTemperature("txtPar_3", number("txtSl_9") + 10.0);
+    enterTemperature("txtPar_5", number("txtSl_9") - 3.0);
+    boxes->clear();
+    boxes->allowUnscripted(true);
+    click("cmdVypoc");
+    EXPECT_EQ(status(), QStringLiteral("Nespočteno"));
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    const std::string& refused = boxes.boxes()[0].text;
+    EXPECT_EQ(refused.rfind("Kondenzát par v plášti při jeho střední teplotě ", 0), 0u) << refused;
+    EXPECT_NE(refused.find(" (mezi rosným bodem a výstupem) knihovna vlastností nedá: KWELAR - ROLW"),
+              std::string::npos)
+        << refused;
+
+    load();
+    click("cmdSmaz");
+    mark({4, 6, 7});
+    enter("txtPar_0", "26.784");
+    enter("txtPar_4", "1000");
+    boxes->clear();
+    boxes->allowUnscripted(true);
+    click("cmdVypoc");
+    EXPECT_TRUE(status().endsWith(QStringLiteral("  iterací"))) << status().toStdString();
+    for (const auto& b : boxes.boxes())
+        ADD_FAILURE() << b.text;
+    EXPECT_NEAR(number("txtPar_4"), 30.0, 0.1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Separators, SuperheatedVapour, ::testing::Values('.', ','),
                          [](const ::testing::TestParamInfo<char>& info) {
                              return info.param == '.' ? "Point" : "Comma";
