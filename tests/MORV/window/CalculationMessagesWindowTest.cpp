@@ -20,30 +20,6 @@ const char* const beyondLibrary = "Zadané hodnoty nelze předat knihovně vlast
 
 class CalculationMessages : public morvtest::TaskSequence {
 protected:
-    void mark(const std::vector<int>& unknowns) {
-        for (int i = 0; i < 8; ++i) {
-            QCheckBox* tick = window->chkPar[size_t(i)];
-            if (tick->isChecked() != (std::find(unknowns.begin(), unknowns.end(), i) != unknowns.end()))
-                QTest::mouseClick(tick, Qt::LeftButton);
-        }
-    }
-    //! The texts of the messages the click shows, every one answered OK.
-    std::vector<std::string> said(const char* button) {
-        boxes->clear();
-        boxes->allowUnscripted(true);
-        click(button);
-        std::vector<std::string> texts;
-        for (const auto& b : boxes.boxes())
-            texts.push_back(b.text);
-        return texts;
-    }
-    std::vector<std::string> press() { return said("cmdVypoc"); }
-    static std::string joined(const std::vector<std::string>& texts) {
-        std::string all;
-        for (const std::string& t : texts)
-            all += t + "\n---\n";
-        return all;
-    }
     //! No run-time error, no box of the property library and no question among the messages.
     static void expectNoErrorBox(const std::vector<std::string>& texts) {
         for (const std::string& t : texts)
@@ -53,11 +29,8 @@ protected:
     }
     //! A task file written here and opened through the window's load command.
     void loadFile(const std::string& name, const std::string& contents) {
-        const std::string path = folder.write(name, contents);
-        QTest::mouseClick(control<QRadioButton>("optZads"), Qt::LeftButton);
-        dialogs.choose(path, 3);
         boxes->allowUnscripted(true);
-        click("cmdNactiD");
+        TaskSequence::loadFile(folder.write(name, contents));
     }
 };
 

@@ -26,33 +26,7 @@ class HeatStatements : public morvtest::TaskSequence {
 protected:
     //! A task file written here and opened through the window's load command.
     void loadFile(const std::string& name, const std::string& contents) {
-        const std::string path = folder.write(name, contents);
-        QTest::mouseClick(control<QRadioButton>("optZads"), Qt::LeftButton);
-        dialogs.choose(path, 3);
-        click("cmdNactiD");
-    }
-    void mark(std::initializer_list<int> unknowns) {
-        for (int i = 0; i < 8; ++i) {
-            QCheckBox* tick = window->chkPar[size_t(i)];
-            if (tick->isChecked() != (std::find(unknowns.begin(), unknowns.end(), i) != unknowns.end()))
-                QTest::mouseClick(tick, Qt::LeftButton);
-        }
-    }
-    //! "Spustit výpočet", every message answered OK; the texts of the messages shown.
-    std::vector<std::string> press() {
-        boxes->clear();
-        boxes->allowUnscripted(true);
-        click("cmdVypoc");
-        std::vector<std::string> texts;
-        for (const auto& b : boxes.boxes())
-            texts.push_back(b.text);
-        return texts;
-    }
-    static std::string joined(const std::vector<std::string>& texts) {
-        std::string all;
-        for (const std::string& t : texts)
-            all += t + "\n---\n";
-        return all;
+        TaskSequence::loadFile(folder.write(name, contents));
     }
     //! No box of the property library and no run-time error among the messages.
     static void expectNoLibraryOrErrorBox(const std::vector<std::string>& texts) {
@@ -63,7 +37,6 @@ protected:
         }
     }
     bool designed() { return status().endsWith(QStringLiteral("  iterací")); }
-    double number(const char* name) { return platform::regionalNumber(box(name)->text().toStdString()); }
 };
 
 //! The held-out condenser of eleven components condensing in the shell, its shell outlet, duty and

@@ -60,15 +60,6 @@ protected:
         TaskSequence::TearDown();
     }
 
-    //! The boxes of the main quantities ticked in "Dopočítat" as the unknowns, by clicks.
-    void mark(const std::vector<int>& unknowns) {
-        for (int i = 0; i < 8; ++i) {
-            QCheckBox* tick = window->chkPar[size_t(i)];
-            if (tick->isChecked() != (std::find(unknowns.begin(), unknowns.end(), i) != unknowns.end()))
-                QTest::mouseClick(tick, Qt::LeftButton);
-        }
-    }
-    double number(const char* name) { return platform::regionalNumber(box(name)->text().toStdString()); }
     Shown shown() {
         Shown s{};
         for (int i = 0; i < 8; ++i)

@@ -40,21 +40,10 @@ protected:
             file += std::to_string(number) + ",\"" + padded + "\"," + std::to_string(x) + "," +
                     std::to_string(x) + "\r\n";
         }
-        const std::string path = scratch.write("superheated.dat", platform::toCp1250(file));
-        QTest::mouseClick(control<QRadioButton>("optZads"), Qt::LeftButton);
-        dialogs.choose(path, 3);
-        click("cmdNactiD");
+        loadFile(scratch.write("superheated.dat", platform::toCp1250(file)));
         // The results of the calculations before cleared away: the results window holds a few.
         click("cmdSmaz");
     }
-    void mark(std::initializer_list<int> unknowns) {
-        for (int i = 0; i < 8; ++i) {
-            QCheckBox* tick = window->chkPar[size_t(i)];
-            if (tick->isChecked() != (std::find(unknowns.begin(), unknowns.end(), i) != unknowns.end()))
-                QTest::mouseClick(tick, Qt::LeftButton);
-        }
-    }
-    double number(const char* name) { return platform::regionalNumber(box(name)->text().toStdString()); }
     //! A temperature typed as the window would show it: three decimals.
     void enterTemperature(const char* name, double t) {
         char text[32];

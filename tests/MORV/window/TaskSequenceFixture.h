@@ -9,6 +9,7 @@
 
 #include "KWELARdll/windows/SmesOknaQt.h"
 #include "MORV/window/frmMetod.h"
+#include "Platform/Conversions.h"
 #include "Platform/FileSystem.h"
 
 #include <QCheckBox>
@@ -63,6 +64,8 @@ protected:
     //! A number as the user types it under the test's separator.
     QString typed(const char* text) const { return QString::fromUtf8(text).replace('.', GetParam()); }
     QLineEdit* box(const char* name) { return control<QLineEdit>(name); }
+    //! The number a box shows, read under the test's separator.
+    double number(const char* name) { return platform::regionalNumber(box(name)->text().toStdString()); }
     QString status() { return control<QLabel>("lblStav")->text(); }
     void click(const char* name) { QTest::mouseClick(control<QPushButton>(name), Qt::LeftButton); }
 
@@ -71,6 +74,40 @@ protected:
         QTest::mouseClick(control<QRadioButton>("optZads"), Qt::LeftButton);
         dialogs.choose(sampleTaskPath(task), 3);
         click("cmdNactiD");
+    }
+    //! A task file of the given path opened through the window's load command.
+    void loadFile(const std::string& path) {
+        QTest::mouseClick(control<QRadioButton>("optZads"), Qt::LeftButton);
+        dialogs.choose(path, 3);
+        click("cmdNactiD");
+    }
+    //! The boxes of the main quantities (in the order of "Základní", 0 to 7) ticked in "Dopočítat"
+    //! as the unknowns, every other unticked, by clicks.
+    void mark(const std::vector<int>& unknowns) {
+        for (int i = 0; i < 8; ++i) {
+            QCheckBox* tick = window->chkPar[size_t(i)];
+            if (tick->isChecked() != (std::find(unknowns.begin(), unknowns.end(), i) != unknowns.end()))
+                QTest::mouseClick(tick, Qt::LeftButton);
+        }
+    }
+    //! The texts of the messages a click of the button shows, every one answered OK.
+    std::vector<std::string> said(const char* button) {
+        boxes->clear();
+        boxes->allowUnscripted(true);
+        click(button);
+        std::vector<std::string> texts;
+        for (const auto& b : boxes.boxes())
+            texts.push_back(b.text);
+        return texts;
+    }
+    //! "Spustit výpočet", every message answered OK; the texts of the messages shown.
+    std::vector<std::string> press() { return said("cmdVypoc"); }
+    //! Message texts one after another, for a failure's output.
+    static std::string joined(const std::vector<std::string>& texts) {
+        std::string all;
+        for (const std::string& t : texts)
+            all += t + "\n---\n";
+        return all;
     }
     //! Types into a box (replacing its text) and presses Enter.
     void enter(const char* name, const char* text) { type(name, typed(text), Qt::Key_Return); }
