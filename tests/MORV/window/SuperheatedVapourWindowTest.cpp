@@ -44,6 +44,14 @@ protected:
         // The results of the calculations before cleared away: the results window holds a few.
         click("cmdSmaz");
     }
+    //! "Spustit výpočet" gives a design and shows no message.
+    bool designedSilently() {
+        for (const std::string& t : press())
+            ADD_FAILURE() << t;
+        const bool designed = status().endsWith(QStringLiteral("  iterací"));
+        EXPECT_TRUE(designed) << status().toStdString();
+        return designed;
+    }
     //! A temperature typed as the window would show it: three decimals.
     void enterTemperature(const char* name, double t) {
         char text[32];
@@ -84,12 +92,7 @@ TEST_P(SuperheatedVapour, OrdinaryDutiesAreDesigns) {
         enterTemperature("txtPar_3", in);
         enterTemperature("txtPar_5", dew - 3.0);
         mark({0, 6, 7});
-        boxes->clear();
-        boxes->allowUnscripted(true);
-        click("cmdVypoc");
-        ASSERT_TRUE(status().endsWith(QStringLiteral("  iterací"))) << status().toStdString();
-        for (const auto& b : boxes.boxes())
-            ADD_FAILURE() << b.text;
+        ASSERT_TRUE(designedSilently());
         EXPECT_NEAR(number("txtPar_3"), in, 1e-3);
         EXPECT_GT(number("txtPar_6"), 0.0);
     }
@@ -108,12 +111,7 @@ TEST_P(SuperheatedVapour, HotterVapourGivesALargerDuty) {
             enterTemperature("txtPar_3", dew + superheat);
             enterTemperature("txtPar_5", dew - 3.0);
             mark({0, 6, 7});
-            boxes->clear();
-            boxes->allowUnscripted(true);
-            click("cmdVypoc");
-            for (const auto& b : boxes.boxes())
-                ADD_FAILURE() << b.text;
-            ASSERT_TRUE(status().endsWith(QStringLiteral("  iterací"))) << status().toStdString();
+            ASSERT_TRUE(designedSilently());
             const double duty = number("txtPar_6"); // kW of 1 kg/s of vapour
             if (superheat > 0.0) {
                 const double perKelvin = (duty - before) / (superheat - superheatBefore);
@@ -134,15 +132,11 @@ TEST_P(SuperheatedVapour, InletBeyondTheLibrarysHeatCapacityIsRefusedByName) {
         SCOPED_TRACE(inlet);
         loadVapour({{23, "Methanol", 1.0}}, 101325.0);
         enter("txtPar_3", inlet);
-        boxes->clear();
-        boxes->allowUnscripted(true);
-        click("cmdVypoc");
         if (inlet == std::string("1200")) {
-            EXPECT_TRUE(status().endsWith(QStringLiteral("  iterací"))) << status().toStdString();
-            for (const auto& b : boxes.boxes())
-                ADD_FAILURE() << b.text;
+            EXPECT_TRUE(designedSilently());
             continue;
         }
+        press();
         EXPECT_EQ(status(), QStringLiteral("Řešení nenalezeno!"));
         ASSERT_EQ(boxes.boxes().size(), 1u);
         EXPECT_EQ(
@@ -164,9 +158,7 @@ TEST_P(SuperheatedVapour, CondensateBeyondTheLibraryIsRefusedAndAnEstimateIsMove
     loadVapour({{30, "Benzene", 0.5}, {31, "Toluene", 0.5}}, 4e6);
     enterTemperature("txtPar_3", number("txtSl_9") + 10.0);
     enterTemperature("txtPar_5", number("txtSl_9") - 3.0);
-    boxes->clear();
-    boxes->allowUnscripted(true);
-    click("cmdVypoc");
+    press();
     EXPECT_EQ(status(), QStringLiteral("Nespočteno"));
     ASSERT_EQ(boxes.boxes().size(), 1u);
     const std::string& refused = boxes.boxes()[0].text;
@@ -180,12 +172,7 @@ TEST_P(SuperheatedVapour, CondensateBeyondTheLibraryIsRefusedAndAnEstimateIsMove
     mark({4, 6, 7});
     enter("txtPar_0", "26.784");
     enter("txtPar_4", "1000");
-    boxes->clear();
-    boxes->allowUnscripted(true);
-    click("cmdVypoc");
-    EXPECT_TRUE(status().endsWith(QStringLiteral("  iterací"))) << status().toStdString();
-    for (const auto& b : boxes.boxes())
-        ADD_FAILURE() << b.text;
+    EXPECT_TRUE(designedSilently());
     EXPECT_NEAR(number("txtPar_4"), 30.0, 0.1);
 }
 
