@@ -1,7 +1,7 @@
 #pragma once
 //! The two heat balances of the model at any temperatures, as its residuals take them, so that
 //! every statement about heat (the cooling-water check, the proof that no physical design exists,
-//! the figures its messages quote, the bound of the model's validity) is the model's own balance.
+//! the figures its messages quote) is the model's own balance.
 //!
 //! The residuals take the coolant's heat capacity and the condensing stream's vapour heat capacity
 //! at each stream's mean temperature, (inlet + outlet) / 2, and the condensing stream's heat of

@@ -344,8 +344,8 @@ TEST_F(MainWindowTest, SampleTaskAsTheReadmeWalksThroughIt) {
 // every press, whether the task was calculated before the sketch or not.
 TEST_F(MainWindowTest, SketchedTubeSheetGivesTheReadmeDesignOnEveryPress) {
     activateFirstTime();
-    for (const bool calculatedFirst : {false, true}) {
-        SCOPED_TRACE(calculatedFirst);
+    // The sample loaded with the tube sheet drawn and taken back, calculated first or not.
+    const auto loadSketched = [this](bool calculatedFirst) {
         ASSERT_EQ(morv::loadTask(program(), std::string(MORV_SAMPLE_TASKS) + "/methanol-condenser.dat"), 0);
         morv::ZobrazData(*window);
         if (calculatedFirst) QTest::mouseClick(control<QPushButton>("cmdVypoc"), Qt::LeftButton);
@@ -358,6 +358,10 @@ TEST_F(MainWindowTest, SketchedTubeSheetGivesTheReadmeDesignOnEveryPress) {
         });
         QTest::mouseClick(control<QPushButton>("cmdTrubk"), Qt::LeftButton);
         EXPECT_EQ(control<QLineEdit>("txtPark_4")->text().toStdString(), "273.00");
+    };
+    for (const bool calculatedFirst : {false, true}) {
+        SCOPED_TRACE(calculatedFirst);
+        loadSketched(calculatedFirst);
         for (int press = 0; press < 2; ++press) {
             QTest::mouseClick(control<QPushButton>("cmdVypoc"), Qt::LeftButton);
             EXPECT_TRUE(control<QLabel>("lblStav")->text().endsWith(QStringLiteral("  iterací")));
@@ -365,6 +369,35 @@ TEST_F(MainWindowTest, SketchedTubeSheetGivesTheReadmeDesignOnEveryPress) {
             EXPECT_EQ(control<QLineEdit>("txtPark_3")->text().toStdString(), "1.7926") << press;
         }
     }
+    // The longer design past the baffle step, each length on the task loaded and sketched: with the
+    // tube length known and the two flows and the duty unknown, 1.85 m falls short of the design's
+    // 1123.70 kW and 1.8525 m meets it.
+    struct Longer {
+        const char *length, *duty, *vapour;
+    };
+    for (const Longer& c : {Longer{"1.85", "1121.99", "0.99847"}, Longer{"1.8525", "1123.69", "1.0000"}}) {
+        loadSketched(false);
+        for (int i = 0; i < 8; ++i)
+            window->chkPar[size_t(i)]->setChecked(i == 0 || i == 1 || i == 6);
+        control<QLineEdit>("txtPark_3")->setText(c.length);
+        QTest::mouseClick(control<QPushButton>("cmdVypoc"), Qt::LeftButton);
+        EXPECT_EQ(control<QLineEdit>("txtPar_6")->text().toStdString(), c.duty) << c.length;
+        EXPECT_EQ(control<QLineEdit>("txtPar_1")->text().toStdString(), c.vapour) << c.length;
+    }
+}
+
+// The README's duty of 1130 kW on the sample loaded, with the tube flow, the shell inlet and the
+// area unknown: a design, the vapour entering at 68.976 °C.
+TEST_F(MainWindowTest, SampleAt1130KilowattsGivesTheReadmeInlet) {
+    activateFirstTime();
+    ASSERT_EQ(morv::loadTask(program(), std::string(MORV_SAMPLE_TASKS) + "/methanol-condenser.dat"), 0);
+    morv::ZobrazData(*window);
+    for (int i = 0; i < 8; ++i)
+        window->chkPar[size_t(i)]->setChecked(i == 0 || i == 3 || i == 7);
+    control<QLineEdit>("txtPar_6")->setText("1130");
+    QTest::mouseClick(control<QPushButton>("cmdVypoc"), Qt::LeftButton);
+    EXPECT_TRUE(control<QLabel>("lblStav")->text().endsWith(QStringLiteral("  iterací")));
+    EXPECT_EQ(control<QLineEdit>("txtPar_3")->text().toStdString(), "68.976");
 }
 
 TEST_F(MainWindowTest, TubeSheetSketchOpensOnTheConstructionAndWritesItsCountsBack) {

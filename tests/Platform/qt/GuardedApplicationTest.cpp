@@ -5,15 +5,16 @@
 #include "Platform/MessageBox.h"
 #include "Platform/RunTimeError.h"
 
-#include <QPushButton>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 using namespace platform;
 
@@ -33,20 +34,36 @@ protected:
     std::string title = QApplication::applicationName().toStdString();
 };
 
-// A button whose slot throws: the click shows the error in a critical box, and the program
-// goes on: the next click runs the slot again, with its own box.
-TEST_P(EscapedError, ClickShowsTheErrorAndTheProgramGoesOn) {
-    QPushButton button(QStringLiteral("Spustit výpočet"));
-    int clicks = 0;
-    QObject::connect(&button, &QPushButton::clicked, [&] {
-        ++clicks;
+//! An object whose handler of a user event runs the given function, as a window's handler of a
+//! click runs its command.
+class Handler : public QObject {
+public:
+    explicit Handler(std::function<void()> run) : m_run(std::move(run)) {}
+    bool event(QEvent* e) override {
+        if (e->type() != QEvent::User) return QObject::event(e);
+        m_run();
+        return true;
+    }
+
+private:
+    std::function<void()> m_run;
+};
+
+// A handler that throws, reached through the event loop as a click's is: the event shows the
+// error in a critical box, and the program goes on: the next event runs the handler again, with
+// its own box.
+TEST_P(EscapedError, HandlerShowsTheErrorAndTheProgramGoesOn) {
+    int runs = 0;
+    Handler handler([&] {
+        ++runs;
         GetParam().raise();
     });
     boxes.answer(answer::Ok);
     boxes.answer(answer::Ok);
-    QTest::mouseClick(&button, Qt::LeftButton);
-    QTest::mouseClick(&button, Qt::LeftButton);
-    EXPECT_EQ(clicks, 2);
+    QCoreApplication::postEvent(&handler, new QEvent(QEvent::User));
+    QCoreApplication::postEvent(&handler, new QEvent(QEvent::User));
+    QCoreApplication::sendPostedEvents(&handler, QEvent::User);
+    EXPECT_EQ(runs, 2);
     ASSERT_EQ(boxes.boxes().size(), 2u);
     for (const ScriptedMessageService::Box& box : boxes.boxes()) {
         EXPECT_EQ(box.text, GetParam().text);
@@ -70,15 +87,17 @@ INSTANTIATE_TEST_SUITE_P(
         EscapeCase{"NoException", [] { throw 42; }, "Chyba\r\nUnknown exception"}),
     [](const ::testing::TestParamInfo<EscapeCase>& info) { return std::string(info.param.name); });
 
-// An error escaping a timer's handler in the event loop leaves the loop running: the events
-// queued after it are still delivered.
+// An error escaping a handler in the event loop leaves the loop running: the events queued after
+// it are still delivered.
 TEST(EscapedErrorLoop, EventsAfterTheErrorAreDelivered) {
     ScriptedMessageService boxes;
     MessageServiceScope scope(boxes);
     boxes.answer(answer::Ok);
     bool later = false;
-    QTimer::singleShot(0, [] { platform::raise(err::Overflow, "Analýza"); });
-    QTimer::singleShot(0, [&] { later = true; });
+    Handler failing([] { platform::raise(err::Overflow, "Analýza"); });
+    Handler after([&] { later = true; });
+    QCoreApplication::postEvent(&failing, new QEvent(QEvent::User));
+    QCoreApplication::postEvent(&after, new QEvent(QEvent::User));
     QTest::qWait(50);
     EXPECT_TRUE(later);
     ASSERT_EQ(boxes.boxes().size(), 1u);
