@@ -10,6 +10,8 @@
 #include "Platform/CodePage.h"
 #include "Platform/Conversions.h"
 
+#include <QTabWidget>
+
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -51,6 +53,15 @@ protected:
         const bool designed = status().endsWith(QStringLiteral("  iterací"));
         EXPECT_TRUE(designed) << status().toStdString();
         return designed;
+    }
+    //! A picture of the main tab, when pictures are asked for.
+    void screenshot(const QString& name) {
+        const QByteArray shots = qgetenv("MORV_SCREENSHOTS");
+        if (shots.isEmpty() || GetParam() != ',') return;
+        window->resize(1180, 660);
+        control<QTabWidget>("SSTab1")->setCurrentIndex(0);
+        QApplication::processEvents();
+        EXPECT_TRUE(window->grab().save(QString::fromLocal8Bit(shots) + "/frmHE-" + name + ".png"));
     }
     //! A temperature typed as the window would show it: three decimals.
     void enterTemperature(const char* name, double t) {
@@ -94,6 +105,7 @@ TEST_P(SuperheatedVapour, OrdinaryDutiesAreDesigns) {
         mark({0, 6, 7});
         ASSERT_TRUE(designedSilently());
         EXPECT_NEAR(number("txtPar_3"), in, 1e-3);
+        if (v.name == vapours[1].name) screenshot(QStringLiteral("superheated-ammonia"));
         EXPECT_GT(number("txtPar_6"), 0.0);
     }
 }
