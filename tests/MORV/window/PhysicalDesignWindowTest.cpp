@@ -66,15 +66,6 @@ protected:
             s[size_t(i)] = number(("txtPar_" + std::to_string(i)).c_str());
         return s;
     }
-    //! A picture of the main tab, when pictures are asked for.
-    void screenshot(const QString& name) {
-        const QByteArray shots = qgetenv("MORV_SCREENSHOTS");
-        if (shots.isEmpty() || GetParam() != ',') return;
-        window->resize(1180, 660);
-        control<QTabWidget>("SSTab1")->setCurrentIndex(0);
-        QApplication::processEvents();
-        EXPECT_TRUE(window->grab().save(QString::fromLocal8Bit(shots) + "/frmHE-" + name + ".png"));
-    }
 };
 
 //! A choice of unknowns an engineer marked on a sample task, loaded or after its calculation

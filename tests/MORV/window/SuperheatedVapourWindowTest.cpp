@@ -54,15 +54,6 @@ protected:
         EXPECT_TRUE(designed) << status().toStdString();
         return designed;
     }
-    //! A picture of the main tab, when pictures are asked for.
-    void screenshot(const QString& name) {
-        const QByteArray shots = qgetenv("MORV_SCREENSHOTS");
-        if (shots.isEmpty() || GetParam() != ',') return;
-        window->resize(1180, 660);
-        control<QTabWidget>("SSTab1")->setCurrentIndex(0);
-        QApplication::processEvents();
-        EXPECT_TRUE(window->grab().save(QString::fromLocal8Bit(shots) + "/frmHE-" + name + ".png"));
-    }
     //! A temperature typed as the window would show it: three decimals.
     void enterTemperature(const char* name, double t) {
         char text[32];

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 
 #include <algorithm>
 #include <array>
@@ -108,6 +109,16 @@ protected:
         for (const std::string& t : texts)
             all += t + "\n---\n";
         return all;
+    }
+    //! A picture of the main tab under the decimal comma, when MORV_SCREENSHOTS names a folder:
+    //! frmHE-NAME.png there.
+    void screenshot(const QString& name) {
+        const QByteArray shots = qgetenv("MORV_SCREENSHOTS");
+        if (shots.isEmpty() || GetParam() != ',') return;
+        window->resize(1180, 660);
+        control<QTabWidget>("SSTab1")->setCurrentIndex(0);
+        QApplication::processEvents();
+        EXPECT_TRUE(window->grab().save(QString::fromLocal8Bit(shots) + "/frmHE-" + name + ".png"));
     }
     //! Types into a box (replacing its text) and presses Enter.
     void enter(const char* name, const char* text) { type(name, typed(text), Qt::Key_Return); }
