@@ -234,6 +234,40 @@ TEST_P(CalculationMessages, ValueBeyondThePropertyLibraryIsRefusedByName) {
     }
 }
 
+// Values at the edges typed into the boxes a user types most, with Enter and left with Tab
+// alone, then "Spustit výpočet": the program keeps running, the calculation either designs or
+// says why in a message of its own, never with an error number, an overflow or a box of the
+// property library, and the status never claims iterations where it said why not.
+TEST_P(CalculationMessages, EdgeValuesWithAndWithoutEnterAreSaidWhy) {
+    struct Case {
+        const char* box;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"txtPar_6", "0"},     {"txtPar_6", "-0"},   {"txtPar_6", "1e-46"}, {"txtPar_1", "1e38"},
+        {"txtPar_0", "1e-46"}, {"txtPar_4", "1000"}, {"txtPar_3", "1000"},  {"txtPar_2", "-0"},
+        {"txtPtr", "1e-46"},   {"txtPpl", "30"},     {"txtPtr", "1e38"},    {"txtPark_3", "1e38"},
+    };
+    for (const bool withEnter : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.box) + " " + c.text + (withEnter ? " with Enter" : " with Tab"));
+            load();
+            mark({0, 1, 7});
+            boxes->clear();
+            boxes->allowUnscripted(true);
+            if (withEnter)
+                enter(c.box, c.text);
+            else
+                typeAndLeave(c.box, typed(c.text));
+            const std::vector<std::string> texts = press();
+            expectNoErrorBox(texts);
+            const bool designed = status().endsWith(QStringLiteral("  iterací"));
+            if (!designed) EXPECT_FALSE(texts.empty()) << status().toStdString();
+            EXPECT_TRUE(window->isVisible());
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Separators, CalculationMessages, ::testing::Values('.', ','),
                          [](const auto& info) { return std::string(info.param == ',' ? "Comma" : "Point"); });
 
