@@ -11,7 +11,8 @@ namespace morv {
 using platform::Variant;
 using platform::VArray;
 
-HeldValues HeldValues::of(const TARMST& m, const TARMMORV& condenser, const StreamRoles& roles) {
+HeldValues HeldValues::of(const TARMST& m, const TARMMORV& condenser, const StreamRoles& roles,
+                          double vapourTop) {
     HeldValues h;
     const bool shell = roles.shellCondenses;
     h.dew = (shell ? m.TrbP : m.TrbT).toDouble();
@@ -21,7 +22,7 @@ HeldValues HeldValues::of(const TARMST& m, const TARMMORV& condenser, const Stre
     h.cpCondensate = condenser.Cpko;
     h.k = m.Kprostup;
     h.perLength = static_cast<double>(m.Ntrub) * k::pi * m.Dtrubo;
-    h.inletTop = std::min(h.dew + k::heldInletRange, vapourHeatTop(m, !shell));
+    h.inletTop = std::min(h.dew + k::heldInletRange, vapourTop);
     return h;
 }
 

@@ -48,9 +48,10 @@ struct HeldValues {
         return latent + cpVapour * (in - dew) + cpCondensate * std::max(0.0, dew - out);
     }
 
-    //! The values of the model's last evaluation.
+    //! The values of the model's last evaluation, with the hottest inlet the library gives the
+    //! vapour's heat capacity at (`DesignLimits::vapourTop`) [°C].
     MORVMODEL_EXPORT static HeldValues of(const TARMST& m, const TARMMORV& condenser,
-                                          const StreamRoles& roles);
+                                          const StreamRoles& roles, double vapourTop);
 };
 
 //! How a step ended.

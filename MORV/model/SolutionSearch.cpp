@@ -574,7 +574,8 @@ private:
             if (stalled >= k::heldStalled) break;
             lastWorst = worst;
             VArray next = m_x;
-            const HeldStep held = heldStep(m_m, HeldValues::of(m_m, m_condenser, roles), roles, next);
+            const HeldStep held =
+                heldStep(m_m, HeldValues::of(m_m, m_condenser, roles, m_limits.vapourTop), roles, next);
             if (held.outcome == HeldOutcome::NotPosed) return false;
             // A physical bound met by the last steps is what stops the substitution.
             m_shortfall = held.shortfall;
@@ -660,8 +661,8 @@ private:
     //! The two balances hold one of the unknowns other than u each.
     bool balancesPosedWithout(int32_t u, const StreamRoles& roles) {
         VArray probe = m_x;
-        return balanceStep(m_m, HeldValues::of(m_m, m_condenser, roles), roles, probe, u).outcome !=
-               HeldOutcome::NotPosed;
+        return balanceStep(m_m, HeldValues::of(m_m, m_condenser, roles, m_limits.vapourTop), roles, probe, u)
+                   .outcome != HeldOutcome::NotPosed;
     }
 
     //! The residuals with the unknown at position u set to value and the two balances solved for
@@ -692,7 +693,8 @@ private:
                     return std::nullopt;
                 }
             }
-            const HeldStep s = balanceStep(m_m, HeldValues::of(m_m, m_condenser, roles), roles, m_x, u);
+            const HeldStep s =
+                balanceStep(m_m, HeldValues::of(m_m, m_condenser, roles, m_limits.vapourTop), roles, m_x, u);
             if (s.outcome != HeldOutcome::Moved) {
                 if (s.outcome == HeldOutcome::NoPhysical) m_shortfall = s.shortfall;
                 return std::nullopt;
@@ -1089,8 +1091,8 @@ private:
         const std::array<int32_t, 3> at = unknownPositions();
         bool modelThere = true;
         for (int step = 0; step < k::polishSteps && largest(r.F) > k::comfortable * m_result.bound; ++step) {
-            const HeldJacobian J =
-                heldJacobian(HeldValues::of(m_m, m_condenser, m_limits.roles), m_limits.roles, m_x);
+            const HeldJacobian J = heldJacobian(
+                HeldValues::of(m_m, m_condenser, m_limits.roles, m_limits.vapourTop), m_limits.roles, m_x);
             const std::optional<Matrix3> inverse = inverted(columns(J, at));
             if (!inverse) break;
             const VArray before = m_x;
